@@ -1,0 +1,34 @@
+#pragma once
+// The command line of the program.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vx::cli {
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    std::string script;                  // --script FILE, "-" for standard input
+    std::optional<std::uint32_t> seed;   // --seed N
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the command line is good
+    bool ok() const { return error.empty(); }
+};
+
+// args without the program name.
+ParseResult parse(const std::vector<std::string>& args);
+ParseResult parse(int argc, char** argv);
+
+std::string helpText();
+std::string versionText();
+
+// What a bad command line exits with.
+constexpr int kUsageStatus = 2;
+
+} // namespace vx::cli

@@ -1,0 +1,32 @@
+#pragma once
+// The five game counters. They only grow and have no upper limit the game
+// knows of; at the top of the signed 32-bit range they stay at the largest
+// value instead of overflowing.
+#include <cstdint>
+#include <limits>
+#include <string>
+
+class GameCounter {
+public:
+    constexpr GameCounter() = default;
+    GameCounter& operator=(std::int32_t v) { value_ = v; return *this; }
+    GameCounter& operator+=(std::int32_t d)
+    {
+        std::int32_t r;
+        if (__builtin_add_overflow(value_, d, &r))
+            r = d > 0 ? std::numeric_limits<std::int32_t>::max() : std::numeric_limits<std::int32_t>::min();
+        value_ = r;
+        return *this;
+    }
+    operator std::int32_t() const { return value_; }
+    std::string str() const { return std::to_string(value_); }
+
+private:
+    std::int32_t value_ = 0;
+};
+
+extern GameCounter PointCount;
+extern GameCounter PowerCount;
+extern GameCounter TurboCount;
+extern GameCounter TimeCount;
+extern GameCounter TimeCount2;

@@ -1,0 +1,280 @@
+#include "app/headless.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QString>
+
+#include <exception>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <ostream>
+
+#include "app/game.h"
+#include "app/headless_items.h"
+#include "app/headless_script.h"
+#include "ui/qt/render.h"
+#include "ui/recording_sound.h"
+
+namespace vx::headless {
+
+namespace {
+
+constexpr const char* kProgram = "velorix: ";
+
+// A line that cannot be carried out: an unknown name or property, or a
+// control of the wrong kind.
+struct LineError {
+    std::string message;
+};
+
+// Writes a value of print on one line: line ends become \n and \r.
+std::string oneLine(const std::string& v)
+{
+    std::string out;
+    for (char c : v) {
+        if (c == '\n') out += "\\n";
+        else if (c == '\r') out += "\\r";
+        else out += c;
+    }
+    return out;
+}
+
+bool compare(const std::string& actual, CompareOp op, const ExpectedValue& expected)
+{
+    int order;  // <0, 0, >0 like actual <=> expected
+    double a, e;
+    if (!expected.quoted && parseNumber(actual, a) && parseNumber(expected.text, e)) {
+        order = a < e ? -1 : (a > e ? 1 : 0);
+    } else {
+        const int c = actual.compare(expected.text);
+        order = c < 0 ? -1 : (c > 0 ? 1 : 0);
+    }
+    switch (op) {
+    case CompareOp::Equal: return order == 0;
+    case CompareOp::NotEqual: return order != 0;
+    case CompareOp::Less: return order < 0;
+    case CompareOp::LessEqual: return order <= 0;
+    case CompareOp::Greater: return order > 0;
+    case CompareOp::GreaterEqual: return order >= 0;
+    }
+    return false;
+}
+
+class Runner {
+public:
+    Runner(std::ostream& out, std::ostream& err, const RunOptions& options)
+        : out_(out), err_(err)
+    {
+        game_ = std::make_unique<Game>(clock_, sound_, options.seed);
+        // The program's default error report goes to the error stream, as
+        // a message box would show it in the window.
+        game_->app().setErrorReporter([this](const std::string& m) { err_ << kProgram << m << '\n'; });
+        items_ = std::make_unique<Items>(*game_, clock_, sound_);
+    }
+
+    int run(const std::vector<ScriptLine>& lines)
+    {
+        for (const ScriptLine& line : lines) {
+            std::optional<int> status;
+            try {
+                status = std::visit([this, &line](const auto& cmd) { return exec(line, cmd); }, line.command);
+            } catch (const LineError& e) {
+                err_ << kProgram << "script line " << line.number << ": " << e.message << '\n';
+                return kStatusBadScript;
+            }
+            if (status) return *status;
+            if (game_->ended()) {
+                err_ << kProgram << "the program ended at line " << line.number << " (time " << clock_.now()
+                     << " ms) with status " << game_->exitCode() << '\n';
+                return game_->exitCode();
+            }
+        }
+        return kStatusOk;
+    }
+
+private:
+    // Runs game code as the message loop would: an error that no handler
+    // catches goes to the program's error report and the game goes on.
+    template <class F>
+    void guarded(F&& f)
+    {
+        try {
+            f();
+        } catch (const LineError&) {
+            throw;
+        } catch (const std::exception& e) {
+            game_->app().reportError(e.what());
+        }
+    }
+
+    Object need(const std::string& name) const
+    {
+        Object o = items_->find(name);
+        if (!o) throw LineError{"unknown name \"" + name + "\""};
+        return o;
+    }
+
+    template <class T>
+    T* needControl(const std::string& name, const char* what) const
+    {
+        Object o = need(name);
+        T* c = o.control ? dynamic_cast<T*>(o.control) : nullptr;
+        if (!c) throw LineError{name + " is " + o.kindPhrase() + ", not " + what};
+        return c;
+    }
+
+    std::optional<int> exec(const ScriptLine&, const WaitCmd& w)
+    {
+        const Millis until = clock_.now() + w.ms;
+        // A tick that fails is reported and the wait goes on with the next one.
+        while (!game_->ended()) {
+            bool done = false;
+            guarded([&] {
+                game_->advance(clock_, until - clock_.now());
+                done = true;
+            });
+            if (done) break;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<int> exec(const ScriptLine&, const ClickCmd& c)
+    {
+        Control* ctl = needControl<Control>(c.name, "a control");
+        Form& form = *ctl->form();
+        int x, y;
+        if (ctl == &form) {
+            x = form.clientWidth() / 2;
+            y = form.clientHeight() / 2;
+        } else {
+            x = ctl->formLeft() + ctl->width() / 2;
+            y = ctl->formTop() + ctl->height() / 2;
+        }
+        guarded([&] { form.clickAt(x, y); });
+        return std::nullopt;
+    }
+
+    std::optional<int> exec(const ScriptLine&, const KeyCmd& k)
+    {
+        for (int i = 0; i < k.count && !game_->ended(); ++i) guarded([&] { game_->form1().keyPress(k.key); });
+        return std::nullopt;
+    }
+
+    std::optional<int> exec(const ScriptLine&, const TypeCmd& t)
+    {
+        Control* c = need(t.name).control;
+        if (auto* e = dynamic_cast<Edit*>(c)) {
+            e->form()->setFocus(e);
+            e->setText(t.text);
+        } else if (auto* m = dynamic_cast<Memo*>(c)) {
+            m->form()->setFocus(m);
+            m->setText(t.text);
+        } else {
+            throw LineError{t.name + " is " + need(t.name).kindPhrase() + ", not an edit"};
+        }
+        return std::nullopt;
+    }
+
+    std::optional<int> exec(const ScriptLine&, const DragCmd& d)
+    {
+        auto* r = needControl<RangeControl>(d.name, "a track bar or scroll bar");
+        r->setPosition(d.value);
+        if (r->onChange) guarded([&] { r->onChange(); });
+        return std::nullopt;
+    }
+
+    std::optional<int> exec(const ScriptLine&, const CloseCmd&)
+    {
+        guarded([&] { game_->form1().close(); });
+        return std::nullopt;
+    }
+
+    std::string valueOf(const std::string& item) const
+    {
+        std::string error;
+        auto v = items_->value(item, error);
+        if (!v) throw LineError{error};
+        return *v;
+    }
+
+    std::optional<int> exec(const ScriptLine&, const PrintCmd& p)
+    {
+        // Every item is looked up before anything is written.
+        std::vector<std::string> values;
+        for (const auto& item : p.items) values.push_back(valueOf(item));
+        for (std::size_t i = 0; i < values.size(); ++i) out_ << p.items[i] << '=' << oneLine(values[i]) << '\n';
+        out_.flush();
+        return std::nullopt;
+    }
+
+    std::optional<int> exec(const ScriptLine& line, const ExpectCmd& e)
+    {
+        const std::string actual = valueOf(e.item);
+        if (compare(actual, e.op, e.value)) return std::nullopt;
+        out_.flush();
+        err_ << kProgram << "script line " << line.number << ": expectation failed: " << line.text
+             << " (actual: " << e.item << '=' << quoteIfNeeded(actual) << ")\n";
+        return kStatusExpectFailed;
+    }
+
+    std::optional<int> exec(const ScriptLine&, const DumpCmd&)
+    {
+        items_->forEach([this](const Object& o) {
+            out_ << items_->nameOf(o) << ' ' << o.kindName() << " parent=" << items_->parentOf(o);
+            for (const auto& [name, value] : items_->properties(o)) out_ << ' ' << name << '=' << quoteIfNeeded(value);
+            out_ << '\n';
+        });
+        out_.flush();
+        return std::nullopt;
+    }
+
+    std::optional<int> exec(const ScriptLine&, const ScreenshotCmd& s)
+    {
+        if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            throw LineError{"screenshots need a Qt GUI application"};
+        const QImage image = qt::renderWindow(game_->form1());
+        if (image.isNull() || !image.save(QString::fromStdString(s.file), "PNG"))
+            throw LineError{"cannot write the screenshot \"" + s.file + "\""};
+        return std::nullopt;
+    }
+
+    std::ostream& out_;
+    std::ostream& err_;
+    VirtualClock clock_;
+    RecordingSound sound_;
+    std::unique_ptr<Game> game_;
+    std::unique_ptr<Items> items_;
+};
+
+} // namespace
+
+int run(std::istream& script, std::ostream& out, std::ostream& err, const RunOptions& options)
+{
+    auto parsed = parseScript(script);
+    if (auto* e = std::get_if<ScriptError>(&parsed)) {
+        err << kProgram << "script line " << e->line << ": " << e->message << '\n';
+        return kStatusBadScript;
+    }
+    std::unique_ptr<Runner> runner;
+    try {
+        runner = std::make_unique<Runner>(out, err, options);
+    } catch (const std::exception& e) {
+        err << kProgram << "the game could not start: " << e.what() << '\n';
+        return kStatusBadScript;
+    }
+    return runner->run(std::get<std::vector<ScriptLine>>(parsed));
+}
+
+int runFile(const std::string& path, std::ostream& out, std::ostream& err, const RunOptions& options)
+{
+    if (path == "-") return run(std::cin, out, err, options);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        err << kProgram << "cannot open the script \"" << path << "\"\n";
+        return kStatusBadScript;
+    }
+    return run(in, out, err, options);
+}
+
+} // namespace vx::headless

@@ -1,0 +1,36 @@
+#pragma once
+// The headless runner: the whole game on a virtual clock, with no window,
+// driven by a script (see docs/headless.md for the commands).
+//
+// The runner reads the whole script and checks the syntax of every line
+// before the game starts; names, properties and the kinds of controls are
+// checked when their line is reached. Output of print and dump goes to
+// `out`; errors, failed expectations, the game's own error reports and the
+// note that the program ended go to `err`.
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace vx::headless {
+
+// Exit statuses of a run. When the program ends during the script the run
+// exits with the program's own status instead.
+constexpr int kStatusOk = 0;
+constexpr int kStatusExpectFailed = 1;
+constexpr int kStatusBadScript = 2;
+
+struct RunOptions {
+    // A fixed seed for the random generator; without it the game seeds from the clock.
+    std::optional<std::uint32_t> seed;
+};
+
+// Starts the game at virtual time 0 and runs the script. Needs a
+// QGuiApplication only for screenshots (the program creates one on the
+// offscreen platform). Returns the exit status.
+int run(std::istream& script, std::ostream& out, std::ostream& err, const RunOptions& options = {});
+
+// The same, reading the script from a file ("-" for standard input).
+int runFile(const std::string& path, std::ostream& out, std::ostream& err, const RunOptions& options = {});
+
+} // namespace vx::headless

@@ -1,0 +1,68 @@
+#pragma once
+// The script of a headless run: one command a line. Reading checks the
+// syntax of every line before anything runs; names and properties are
+// looked up only when their line is reached.
+#include <cstdint>
+#include <istream>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "ui/keys.h"
+
+namespace vx::headless {
+
+enum class CompareOp { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual };
+const char* toString(CompareOp op);
+
+// The right-hand side of an expect: "text" in double quotes, or a bare word.
+struct ExpectedValue {
+    std::string text;
+    bool quoted = false;
+};
+
+struct WaitCmd { std::int64_t ms; };
+struct ClickCmd { std::string name; };
+struct KeyCmd { KeyChord key; std::string keyText; int count; };
+struct TypeCmd { std::string name; std::string text; };
+struct DragCmd { std::string name; int value; };
+struct CloseCmd {};
+struct PrintCmd { std::vector<std::string> items; };
+struct ExpectCmd { std::string item; CompareOp op; ExpectedValue value; };
+struct DumpCmd {};
+struct ScreenshotCmd { std::string file; };
+
+using Command = std::variant<WaitCmd, ClickCmd, KeyCmd, TypeCmd, DragCmd, CloseCmd, PrintCmd, ExpectCmd,
+                             DumpCmd, ScreenshotCmd>;
+
+struct ScriptLine {
+    int number;        // 1-based line number in the script
+    std::string text;  // the line as written (without its line end)
+    Command command;
+};
+
+struct ScriptError {
+    int line;
+    std::string message;
+};
+
+// The longest wait a line may ask for: about 31 years of game time.
+constexpr std::int64_t kMaxWaitMs = 1'000'000'000'000;
+
+// One line. Blank and comment lines give nothing and no error; a malformed
+// line gives nothing and says what is wrong in `error`.
+std::optional<Command> parseLine(const std::string& line, std::string& error);
+
+// The whole script, or the first line that is malformed.
+std::variant<std::vector<ScriptLine>, ScriptError> parseScript(std::istream& in);
+
+// Writes a value on one line: "text" in double quotes with \" \\ \n \r \t
+// escapes when it is empty or holds blanks, quotes, backslashes or control
+// characters; otherwise as it is.
+std::string quoteIfNeeded(const std::string& value);
+
+// A decimal number as a script or a property writes it: [+-]digits[.digits].
+bool parseNumber(const std::string& text, double& out);
+
+} // namespace vx::headless

@@ -1,0 +1,36 @@
+// Program entry: play in a window, or run a script headless.
+#include <QApplication>
+
+#include <cstdio>
+#include <iostream>
+
+#include "app/cli.h"
+#include "app/headless.h"
+#include "app/play.h"
+
+int main(int argc, char** argv)
+{
+    const vx::cli::ParseResult cmd = vx::cli::parse(argc, argv);
+    if (!cmd.ok()) {
+        std::fprintf(stderr, "velorix: %s\nTry 'velorix --help' for more information.\n", cmd.error.c_str());
+        return vx::cli::kUsageStatus;
+    }
+    const vx::cli::Options& o = cmd.options;
+    if (o.help) {
+        std::fputs(vx::cli::helpText().c_str(), stdout);
+        return 0;
+    }
+    if (o.version) {
+        std::fputs(vx::cli::versionText().c_str(), stdout);
+        return 0;
+    }
+    if (!o.headless) return runWindowed(argc, argv, o.seed);
+
+    // No display is needed: the offscreen platform serves fonts, pictures
+    // and screenshots.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    std::ios::sync_with_stdio(false);
+    return vx::headless::runFile(o.script, std::cout, std::cerr, {o.seed});
+}

@@ -1,0 +1,8 @@
+#pragma once
+// Playing in real windows: the Qt application, the real clock and sound, the
+// game sized to the primary screen, the view and the real-time loop.
+#include <cstdint>
+#include <optional>
+
+// Returns the program's exit code once the main form has closed.
+int runWindowed(int& argc, char** argv, std::optional<std::uint32_t> seed);

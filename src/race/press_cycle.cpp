@@ -1,0 +1,40 @@
+#include "app/form1.h"
+
+// The road press o1: a ring of three timers, each setting the press to its
+// next height, then handing over to the next timer. The last step is the
+// stamp: a car under the press at that moment is wrecked. While the press
+// stays down the track rules only push a car back (track_rules.cpp).
+
+namespace {
+
+// Left range of the car that the stamp crushes, inclusive; the car's height
+// does not matter.
+constexpr int kStampLeftMin = 160;
+constexpr int kStampLeftMax = 208;
+
+} // namespace
+
+void TForm1::Timer2Timer()
+{
+    o1->setTop(475);
+    Timer2->setEnabled(false);
+    Timer3->setEnabled(true);
+}
+
+void TForm1::Timer3Timer()
+{
+    o1->setTop(485);
+    Timer3->setEnabled(false);
+    Timer4->setEnabled(true);
+}
+
+void TForm1::Timer4Timer()
+{
+    o1->setTop(495);
+    Timer4->setEnabled(false);
+    Timer2->setEnabled(true);
+    if (v1->left() >= kStampLeftMin && v1->left() <= kStampLeftMax) {
+        v1->setVisible(false);
+        vc1->setVisible(true);
+    }
+}

@@ -1,0 +1,69 @@
+#include "sound/qt_sound_output.h"
+
+#include <QAudioDevice>
+#include <QFileInfo>
+#include <QMediaDevices>
+#include <QSoundEffect>
+#include <QUrl>
+#include <cstdio>
+
+#include "sound/wav_check.h"
+
+namespace vx {
+namespace {
+
+// While looking for a device, Qt's audio backends complain on stderr when
+// there is no sound server; the game reports that in its own single line.
+QtMessageHandler g_previousHandler = nullptr;
+
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtCriticalMsg && type != QtFatalMsg) return;
+    if (g_previousHandler) g_previousHandler(type, context, message);
+    else std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+// Whether the machine has an audio output: -1 not looked yet, 0 none, 1 yes.
+// Looked up once per run, so the missing-device note is printed once.
+int g_device = -1;
+
+}  // namespace
+
+QtSoundOutput::QtSoundOutput(DeviceCheck check) : check_(check) {}
+
+QtSoundOutput::~QtSoundOutput() { stop(); }
+
+bool QtSoundOutput::deviceAvailable() {
+    if (check_ == DeviceCheck::Skip) return true;
+    if (g_device < 0) {
+        g_previousHandler = qInstallMessageHandler(quietHandler);
+        const bool found = !QMediaDevices::defaultAudioOutput().isNull();
+        qInstallMessageHandler(g_previousHandler);
+        g_previousHandler = nullptr;
+        g_device = found ? 1 : 0;
+        if (!found) std::fprintf(stderr, "Velorix: no audio output device, playing without sound\n");
+    }
+    return g_device == 1;
+}
+
+void QtSoundOutput::stop() {
+    // Dropping the effect ends its playback; a fresh one is made per file,
+    // so nothing ever waits for an old effect to finish loading.
+    if (effect_) {
+        effect_->stop();
+        effect_.reset();
+    }
+    current_.clear();
+}
+
+void QtSoundOutput::play(const std::string& path, unsigned /*flags: always asynchronous*/) {
+    stop();
+    if (!isPlayableWav(path)) return;
+    current_ = path;
+    if (!deviceAvailable()) return;
+    const QString absolute = QFileInfo(QString::fromStdString(path)).absoluteFilePath();
+    effect_ = std::make_unique<QSoundEffect>();
+    effect_->setSource(QUrl::fromLocalFile(absolute));
+    effect_->play();
+}
+
+}  // namespace vx

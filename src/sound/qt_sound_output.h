@@ -1,0 +1,46 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "ui/sound.h"
+
+class QSoundEffect;
+
+namespace vx {
+
+// The game's sound output on Qt Multimedia. Each play() stops what plays
+// and starts the new file on a fresh QSoundEffect, but only if the file
+// passes isPlayableWav: a broken wave file can leave QSoundEffect loading
+// forever, so such files never reach Qt and the output simply stays quiet.
+// Without an audio output device the game plays on silently, with one
+// note on stderr. Use on the GUI thread, with a Q(Gui)Application alive.
+class QtSoundOutput : public SoundOutput {
+public:
+    enum class DeviceCheck {
+        Probe,  // look for an output device on the first play; none -> silent
+        Skip,   // always hand files to QSoundEffect (tests on machines without sound)
+    };
+
+    explicit QtSoundOutput(DeviceCheck check = DeviceCheck::Probe);
+    ~QtSoundOutput() override;
+    QtSoundOutput(const QtSoundOutput&) = delete;
+    QtSoundOutput& operator=(const QtSoundOutput&) = delete;
+
+    void play(const std::string& path, unsigned flags) override;
+
+    // The file the last play() accepted (heard only when there is a device);
+    // empty when that file was not playable.
+    const std::string& current() const { return current_; }
+    // Whether a QSoundEffect is holding the current file (false when silent).
+    bool hasEffect() const { return effect_ != nullptr; }
+
+private:
+    void stop();
+    bool deviceAvailable();
+
+    DeviceCheck check_;
+    std::unique_ptr<QSoundEffect> effect_;
+    std::string current_;
+};
+
+}  // namespace vx

@@ -1,0 +1,72 @@
+#include "ui/application.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <stdexcept>
+
+#include "ui/form.h"
+
+namespace vx {
+
+namespace {
+Application* current = nullptr;
+}
+
+Application::Application(Clock& clock, SoundOutput& sound)
+    : clock_(clock), scheduler_(clock), sound_(sound)
+{
+    if (current) throw std::logic_error("only one Application at a time");
+    current = this;
+}
+
+Application::~Application() { current = nullptr; }
+
+Application& Application::instance()
+{
+    if (!current) throw std::logic_error("no Application");
+    return *current;
+}
+
+void Application::setScreenSize(int w, int h)
+{
+    // The scene is laid out for at least 1024 x 768.
+    screenW_ = std::max(w, 1024);
+    screenH_ = std::max(h, 768);
+}
+
+void Application::registerForm(Form* f)
+{
+    if (!mainForm_) mainForm_ = f;
+}
+
+void Application::reportError(const std::string& message)
+{
+    if (errorReporter_) errorReporter_(message);
+    else std::fprintf(stderr, "velorix: %s\n", message.c_str());
+}
+
+void Application::randomize()
+{
+    if (fixedSeed_) {
+        rng_.seed(*fixedSeed_);
+        return;
+    }
+    const auto t = std::chrono::system_clock::now().time_since_epoch().count();
+    rng_.seed(std::uint32_t(t ^ (t >> 32)));
+}
+
+void sndPlaySoundA(const char* path, unsigned flags)
+{
+    Application::instance().sound().play(path, flags);
+}
+
+void randomize() { Application::instance().randomize(); }
+
+int random(int n)
+{
+    if (n <= 0) return 0;
+    return int(Application::instance().nextRandom() % std::uint32_t(n));
+}
+
+} // namespace vx

@@ -1,0 +1,75 @@
+#pragma once
+// The application object: the one scheduler, the sound call, the random
+// generator, the screen and the end of the program.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "ui/clock.h"
+#include "ui/scheduler.h"
+#include "ui/sound.h"
+
+namespace vx {
+
+class Form;
+
+class Application {
+public:
+    Application(Clock& clock, SoundOutput& sound);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The application whose handlers run now (there is one at a time).
+    static Application& instance();
+
+    Clock& clock() const { return clock_; }
+    Scheduler& scheduler() { return scheduler_; }
+    SoundOutput& sound() const { return sound_; }
+
+    // The screen the forms are laid out on; at least 1024 x 768.
+    int screenWidth() const { return screenW_; }
+    int screenHeight() const { return screenH_; }
+    void setScreenSize(int w, int h);
+
+    // The first form created is the main form; closing it ends the program.
+    Form* mainForm() const { return mainForm_; }
+    void registerForm(Form* f);
+
+    // The program's default error report, for an error no handler catches:
+    // a message box when playing, standard error when headless.
+    void setErrorReporter(std::function<void(const std::string&)> r) { errorReporter_ = std::move(r); }
+    void reportError(const std::string& message);
+
+    void terminate() { terminated_ = true; }
+    bool terminated() const { return terminated_; }
+    int exitCode() const { return exitCode_; }
+    void setExitCode(int code) { exitCode_ = code; }
+
+    // randomize seeds from the clock, unless a fixed seed was given (tests, --seed).
+    void setFixedSeed(std::optional<std::uint32_t> seed) { fixedSeed_ = seed; }
+    void randomize();
+    std::uint32_t nextRandom() { return rng_(); }
+
+private:
+    Clock& clock_;
+    Scheduler scheduler_;
+    SoundOutput& sound_;
+    int screenW_ = 1024, screenH_ = 768;
+    Form* mainForm_ = nullptr;
+    bool terminated_ = false;
+    int exitCode_ = 0;
+    std::optional<std::uint32_t> fixedSeed_;
+    std::mt19937 rng_;
+    std::function<void(const std::string&)> errorReporter_;
+};
+
+// The calls the game's handlers use, as the original toolkit named them.
+void sndPlaySoundA(const char* path, unsigned flags);
+void randomize();
+// The generator's next value modulo n; 0 for any n of 0 or below.
+int random(int n);
+
+} // namespace vx

@@ -1,0 +1,28 @@
+#include "ui/menu_item.h"
+
+#include "ui/form.h"
+
+namespace vx {
+
+void MenuItem::setEnabled(bool on)
+{
+    if (on == enabled_) return;
+    enabled_ = on;
+    form_.bumpMenuRevision();
+}
+
+void MenuItem::setVisible(bool on)
+{
+    if (on == visible_) return;
+    visible_ = on;
+    form_.bumpMenuRevision();
+}
+
+void MenuItem::setCaption(std::string c)
+{
+    if (c == caption_) return;
+    caption_ = std::move(c);
+    form_.bumpMenuRevision();
+}
+
+} // namespace vx

@@ -1,0 +1,740 @@
+#include "ui/qt/view.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <algorithm>
+#include <exception>
+#include <unordered_map>
+
+#include "ui/application.h"
+#include "ui/form.h"
+#include "ui/qt/paint_cache.h"
+
+namespace vx::qt {
+
+namespace {
+
+// One line of main menu, as the model counts it in the frame height.
+constexpr int kMenuBarHeight = 20;
+
+std::vector<View*>& liveViews()
+{
+    static std::vector<View*> views;
+    return views;
+}
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+Qt::WindowFlags flagsFor(BorderStyle b)
+{
+    switch (b) {
+    case BorderStyle::bsNone: return Qt::Window | Qt::FramelessWindowHint;
+    case BorderStyle::bsSingle:
+        return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+               Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+    case BorderStyle::bsDialog:
+        return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+               Qt::WindowCloseButtonHint;
+    case BorderStyle::bsToolWindow:
+        return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    }
+    return Qt::Window;
+}
+
+KeyChord chordOf(const QKeyEvent& e)
+{
+    return KeyChord{e.key(), e.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)};
+}
+
+bool isShortcut(const Form& form, const KeyChord& k)
+{
+    for (const auto& item : form.menuItems())
+        if (item->shortCut() && *item->shortCut() == k) return true;
+    return false;
+}
+
+bool isStrictAncestor(const QObject* maybeAncestor, const QObject* o)
+{
+    for (const QObject* p = o ? o->parent() : nullptr; p; p = p->parent())
+        if (p == maybeAncestor) return true;
+    return false;
+}
+
+} // namespace
+
+class ContainerWidget;
+class FormWindow;
+
+// What the view keeps per control.
+struct Slot {
+    QWidget* widget = nullptr;  // windowed controls: their Qt widget
+    QRect drawn;                // images and labels: where they were last painted
+};
+
+struct FormEntry {
+    Form* form = nullptr;
+    std::unique_ptr<FormWindow> window;
+    ContainerWidget* client = nullptr;
+    QMenuBar* menuBar = nullptr;
+    std::unordered_map<const Control*, Slot> parts;
+    std::unordered_map<const QObject*, Control*> byWidget;  // input widgets back to their controls
+    std::uint64_t menuRevision = ~std::uint64_t{0};
+    bool shown = false;
+    WindowState shownState = WindowState::wsNormal;
+    PicturePtr shownIcon;
+    Control* shownFocus = nullptr;
+};
+
+struct View::Impl {
+    View& self;
+    Application& app;
+    Options options;
+    PaintCache cache;
+    std::vector<std::unique_ptr<FormEntry>> forms;
+    bool applyingWindow = false;
+    bool syncing = false;
+    bool syncAgain = false;
+    // The key press being delivered: Qt hands an unused key on to the parents
+    // of its receiver, and the model must see each press once.
+    const QEvent* keyEvent = nullptr;
+    const QObject* keyReceiver = nullptr;
+
+    Impl(View& v, Application& a, Options o) : self(v), app(a), options(o) {}
+
+    FormEntry* entryOf(const Form& f) const
+    {
+        for (auto& e : forms)
+            if (e->form == &f) return e.get();
+        return nullptr;
+    }
+    FormEntry* entryOfWidget(const QWidget* w) const;
+
+    void build(FormEntry& fe);
+    QWidget* makeWidget(FormEntry& fe, Control& c, QWidget* parent);
+    QWidget* containerOf(FormEntry& fe, const Control* c) const;
+    void syncControl(FormEntry& fe, Control& c);
+    void syncWindow(FormEntry& fe);
+    void syncMenu(FormEntry& fe);
+    void syncFocus(FormEntry& fe);
+    void input(const std::function<void()>& work) { self.runInput(work); }
+};
+
+// The form's client area and every panel: paints its colour, its face and
+// its images and labels; its windowed children are Qt widgets above them.
+class ContainerWidget final : public QWidget {
+public:
+    ContainerWidget(View::Impl& view, Control& control, QWidget* parent)
+        : QWidget(parent), view_(view), control_(control)
+    {
+        updateOpaque();
+    }
+    Control& control() const { return control_; }
+    void updateOpaque() { setAttribute(Qt::WA_OpaquePaintEvent, control_.color() != clNone); }
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        QPainter p(this);
+        paintContainer(p, control_, e->region(), view_.cache);
+    }
+    void mousePressEvent(QMouseEvent* e) override { e->accept(); }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        if (e->button() != Qt::LeftButton || !rect().contains(e->position().toPoint())) return;
+        const QPoint at = e->position().toPoint();
+        const int x = control_.kind() == Kind::Form ? at.x() : control_.formLeft() + at.x();
+        const int y = control_.kind() == Kind::Form ? at.y() : control_.formTop() + at.y();
+        Form& form = *control_.form();
+        view_.input([&form, x, y] { form.clickAt(x, y); });
+    }
+
+private:
+    View::Impl& view_;
+    Control& control_;
+};
+
+// A form's top-level window: the menu bar above the client area.
+class FormWindow final : public QWidget {
+public:
+    FormWindow(View::Impl& view, FormEntry& entry) : view_(view), entry_(entry) {}
+
+protected:
+    // The frame's close control asks the model; the model decides what is shown.
+    void closeEvent(QCloseEvent* e) override
+    {
+        e->ignore();
+        Form& form = *entry_.form;
+        view_.input([&form] { form.close(); });
+    }
+    // A window state the user (or the window manager) chose goes to the model.
+    void changeEvent(QEvent* e) override
+    {
+        QWidget::changeEvent(e);
+        if (e->type() != QEvent::WindowStateChange || view_.applyingWindow || !entry_.shown) return;
+        const Qt::WindowStates s = windowState();
+        const WindowState now = (s & Qt::WindowMinimized)   ? WindowState::wsMinimized
+                                : (s & Qt::WindowMaximized) ? WindowState::wsMaximized
+                                                            : WindowState::wsNormal;
+        Form& form = *entry_.form;
+        if (now != form.windowState()) view_.input([&form, now] { form.setWindowState(now); });
+    }
+
+private:
+    View::Impl& view_;
+    FormEntry& entry_;
+};
+
+FormEntry* View::Impl::entryOfWidget(const QWidget* w) const
+{
+    if (!w) return nullptr;
+    const QWidget* top = w->window();
+    for (auto& e : forms)
+        if (e->window.get() == top) return e.get();
+    return nullptr;
+}
+
+QWidget* View::Impl::containerOf(FormEntry& fe, const Control* c) const
+{
+    if (!c || c == fe.form) return fe.client;
+    auto it = fe.parts.find(c);
+    return it == fe.parts.end() ? nullptr : it->second.widget;
+}
+
+void View::Impl::build(FormEntry& fe)
+{
+    Form& form = *fe.form;
+    fe.window = std::make_unique<FormWindow>(*this, fe);
+    fe.window->setAttribute(Qt::WA_DeleteOnClose, false);
+    fe.menuBar = new QMenuBar(fe.window.get());
+    fe.menuBar->setNativeMenuBar(false);
+    fe.menuBar->setFixedHeight(kMenuBarHeight);
+    fe.client = new ContainerWidget(*this, form, fe.window.get());
+    fe.parts[&form].widget = fe.client;
+
+    // Layout order: a later windowed control is created later, so it lies on top.
+    for (Control* c : form.controls()) {
+        QWidget* parent = containerOf(fe, c->parent());
+        Slot& slot = fe.parts[c];
+        if (c->windowed()) slot.widget = makeWidget(fe, *c, parent);
+    }
+    form.takeDirty();
+    for (Control* c : form.controls()) syncControl(fe, *c);
+    syncMenu(fe);
+    syncWindow(fe);
+    form.clearWindowDirty();
+}
+
+QWidget* View::Impl::makeWidget(FormEntry& fe, Control& c, QWidget* parent)
+{
+    QWidget* w = nullptr;
+    switch (c.kind()) {
+    case Kind::Panel: w = new ContainerWidget(*this, c, parent); break;
+    case Kind::Button:
+    case Kind::BitBtn: {
+        auto* b = new QPushButton(parent);
+        QObject::connect(b, &QPushButton::clicked, b, [this, &c] { input([&c] { c.userClick(); }); });
+        w = b;
+        break;
+    }
+    case Kind::CheckBox:
+    case Kind::RadioButton: {
+        QAbstractButton* b = nullptr;
+        if (c.kind() == Kind::CheckBox) b = new QCheckBox(parent);
+        else {
+            auto* r = new QRadioButton(parent);
+            r->setAutoExclusive(false);  // the model unchecks the siblings
+            b = r;
+        }
+        // The model toggles; Qt's own toggle is put right from the model afterwards.
+        QObject::connect(b, &QAbstractButton::clicked, b, [this, &c, b] {
+            input([&c] { c.userClick(); });
+            const bool on = c.kind() == Kind::CheckBox ? static_cast<CheckBox&>(c).checked()
+                                                       : static_cast<RadioButton&>(c).checked();
+            QSignalBlocker block(b);
+            b->setChecked(on);
+        });
+        w = b;
+        break;
+    }
+    case Kind::Edit: {
+        auto* e = new QLineEdit(parent);
+        auto& edit = static_cast<Edit&>(c);
+        QObject::connect(e, &QLineEdit::textEdited, e, [this, &edit](const QString& t) {
+            input([&edit, s = t.toStdString()] { edit.setText(s); });
+        });
+        w = e;
+        break;
+    }
+    case Kind::Memo: {
+        auto* m = new QPlainTextEdit(parent);
+        m->setFrameShape(QFrame::NoFrame);
+        auto& memo = static_cast<Memo&>(c);
+        QObject::connect(m, &QPlainTextEdit::textChanged, m, [this, &memo, m] {
+            input([&memo, s = m->toPlainText().toStdString()] { memo.setText(s); });
+        });
+        fe.byWidget[m->viewport()] = &c;
+        w = m;
+        break;
+    }
+    case Kind::TrackBar: {
+        auto* s = new QSlider(Qt::Horizontal, parent);
+        s->setTickPosition(QSlider::TicksBelow);
+        s->setTickInterval(1);
+        auto& range = static_cast<RangeControl&>(c);
+        QObject::connect(s, &QSlider::valueChanged, s, [this, &range](int v) {
+            input([&range, v] {
+                range.setPosition(v);
+                if (range.onChange) range.onChange();
+            });
+        });
+        w = s;
+        break;
+    }
+    case Kind::ScrollBar: {
+        auto* s = new QScrollBar(Qt::Horizontal, parent);
+        auto& range = static_cast<RangeControl&>(c);
+        QObject::connect(s, &QScrollBar::valueChanged, s, [this, &range](int v) {
+            input([&range, v] {
+                range.setPosition(v);
+                if (range.onChange) range.onChange();
+            });
+        });
+        w = s;
+        break;
+    }
+    case Kind::Form:
+    case Kind::Image:
+    case Kind::Label: break;
+    }
+    if (w) {
+        w->setObjectName(qs(c.name()));
+        fe.byWidget[w] = &c;
+    }
+    return w;
+}
+
+void View::Impl::syncControl(FormEntry& fe, Control& c)
+{
+    if (&c == fe.form) return;  // the window's properties: syncWindow
+    Slot& slot = fe.parts[&c];
+    if (!c.windowed()) {
+        // Images and labels are painted by their parent: repaint where the
+        // control was and where it is now.
+        QWidget* parent = containerOf(fe, c.parent());
+        const QRect now = c.visible() ? QRect(c.left(), c.top(), c.width(), c.height()) : QRect();
+        if (parent) {
+            if (!slot.drawn.isEmpty()) parent->update(slot.drawn);
+            if (!now.isEmpty() && now != slot.drawn) parent->update(now);
+        }
+        slot.drawn = now;
+        return;
+    }
+
+    QWidget* w = slot.widget;
+    if (!w) return;
+    const QRect geometry(c.left(), c.top(), c.width(), c.height());
+    if (w->geometry() != geometry) w->setGeometry(geometry);
+    if (w->isHidden() == c.visible()) w->setVisible(c.visible());
+    if (w->isEnabled() != c.enabled()) w->setEnabled(c.enabled());
+
+    const QColor fontColor = toQColor(c.font().color);
+    auto setPaletteColor = [w](QPalette::ColorRole role, const QColor& color) {
+        if (w->palette().color(role) == color) return;
+        QPalette pal = w->palette();
+        pal.setColor(role, color);
+        w->setPalette(pal);
+    };
+
+    switch (c.kind()) {
+    case Kind::Panel: {
+        auto* panel = static_cast<ContainerWidget*>(w);
+        panel->updateOpaque();
+        panel->update();  // its colour, caption or font may have changed
+        break;
+    }
+    case Kind::Button:
+    case Kind::BitBtn: {
+        auto* b = static_cast<QPushButton*>(w);
+        if (b->font() != cache.font(c.font())) b->setFont(cache.font(c.font()));
+        setPaletteColor(QPalette::ButtonText, fontColor);
+        if (b->text() != qs(c.caption())) b->setText(qs(c.caption()));
+        break;
+    }
+    case Kind::CheckBox:
+    case Kind::RadioButton: {
+        auto* b = static_cast<QAbstractButton*>(w);
+        if (b->font() != cache.font(c.font())) b->setFont(cache.font(c.font()));
+        setPaletteColor(QPalette::WindowText, fontColor);
+        const bool fill = c.color() != clNone;
+        if (fill) setPaletteColor(QPalette::Window, toQColor(c.color()));
+        if (b->autoFillBackground() != fill) b->setAutoFillBackground(fill);
+        if (b->text() != qs(c.caption())) b->setText(qs(c.caption()));
+        const bool on = c.kind() == Kind::CheckBox ? static_cast<CheckBox&>(c).checked()
+                                                   : static_cast<RadioButton&>(c).checked();
+        if (b->isChecked() != on) {
+            QSignalBlocker block(b);
+            b->setChecked(on);
+        }
+        break;
+    }
+    case Kind::Edit: {
+        auto* e = static_cast<QLineEdit*>(w);
+        if (e->font() != cache.font(c.font())) e->setFont(cache.font(c.font()));
+        setPaletteColor(QPalette::Text, fontColor);
+        setPaletteColor(QPalette::Base, toQColor(c.color() == clNone ? clWhite : c.color()));
+        const QString text = qs(c.caption());
+        if (e->text() != text) {
+            QSignalBlocker block(e);
+            e->setText(text);
+        }
+        break;
+    }
+    case Kind::Memo: {
+        auto* m = static_cast<QPlainTextEdit*>(w);
+        if (m->font() != cache.font(c.font())) m->setFont(cache.font(c.font()));
+        setPaletteColor(QPalette::Text, fontColor);
+        setPaletteColor(QPalette::Base, toQColor(c.color() == clNone ? clWhite : c.color()));
+        const QString text = qs(c.caption());
+        if (m->toPlainText() != text) {
+            QSignalBlocker block(m);
+            m->setPlainText(text);
+        }
+        break;
+    }
+    case Kind::TrackBar:
+    case Kind::ScrollBar: {
+        auto* s = static_cast<QAbstractSlider*>(w);
+        auto& range = static_cast<RangeControl&>(c);
+        QSignalBlocker block(s);
+        if (s->minimum() != range.min() || s->maximum() != range.max()) s->setRange(range.min(), range.max());
+        if (s->value() != range.position()) s->setValue(range.position());
+        break;
+    }
+    case Kind::Form:
+    case Kind::Image:
+    case Kind::Label: break;
+    }
+}
+
+void View::Impl::syncMenu(FormEntry& fe)
+{
+    Form& form = *fe.form;
+    fe.menuRevision = form.menuRevision();
+    QMenuBar* bar = fe.menuBar;
+    bar->clear();
+
+    // The items under `parent` that show, in layout order.
+    auto shownUnder = [&form](const MenuItem* parent) {
+        std::vector<MenuItem*> out;
+        for (const auto& item : form.menuItems())
+            if (item->parent() == parent && item->visible()) out.push_back(item.get());
+        return out;
+    };
+    auto actionFor = [this](MenuItem* item, QAction* a) {
+        a->setEnabled(item->enabled());
+        QObject::connect(a, &QAction::triggered, a, [this, item] {
+            input([item] {
+                if (item->onClick) item->onClick();
+            });
+        });
+    };
+    // Shortcuts are only shown: the model handles the keys (Form::keyPress).
+    std::function<void(QMenu*, MenuItem*)> fill = [&](QMenu* menu, MenuItem* parent) {
+        for (MenuItem* item : shownUnder(parent)) {
+            QString text = qs(item->caption());
+            if (item->shortCut()) text += '\t' + qs(toString(*item->shortCut()));
+            auto kids = shownUnder(item);
+            if (kids.empty()) {
+                actionFor(item, menu->addAction(text));
+            } else {
+                QMenu* sub = menu->addMenu(text);
+                sub->setEnabled(item->enabled());
+                fill(sub, item);
+            }
+        }
+    };
+    for (MenuItem* top : shownUnder(nullptr)) {
+        auto kids = shownUnder(top);
+        if (kids.empty()) {
+            actionFor(top, bar->addAction(qs(top->caption())));
+        } else {
+            QMenu* menu = bar->addMenu(qs(top->caption()));
+            menu->setEnabled(top->enabled());
+            fill(menu, top);
+        }
+    }
+}
+
+void View::Impl::syncWindow(FormEntry& fe)
+{
+    Form& form = *fe.form;
+    FormWindow& w = *fe.window;
+    const bool wasApplying = applyingWindow;
+    applyingWindow = true;
+
+    if (w.windowTitle() != qs(form.caption())) w.setWindowTitle(qs(form.caption()));
+    if (form.icon() != fe.shownIcon) {
+        fe.shownIcon = form.icon();
+        w.setWindowIcon(form.icon() && !form.icon()->image.isNull()
+                            ? QIcon(QPixmap::fromImage(form.icon()->image))
+                            : QIcon());
+    }
+    if (form.cursor() == Cursor::crHourGlass) w.setCursor(Qt::WaitCursor);
+    else w.unsetCursor();
+    fe.client->updateOpaque();
+    fe.client->update();
+
+    bool reshow = false;
+    const Qt::WindowFlags flags = flagsFor(form.borderStyle());
+    if (w.windowFlags() != flags) {
+        w.setWindowFlags(flags);  // hides a live window: shown again below
+        reshow = true;
+    }
+
+    const int menuHeight = form.hasMenuBar() ? kMenuBarHeight : 0;
+    const WindowState state = form.windowState();
+    const int normalW = form.normalClientWidth();
+    const int normalH = form.normalClientHeight() + menuHeight;
+    // While minimised the client keeps its last size; nobody sees it.
+    if (state != WindowState::wsMinimized) {
+        const QRect client(0, menuHeight, form.clientWidth(), form.clientHeight());
+        if (fe.client->geometry() != client) fe.client->setGeometry(client);
+    }
+    fe.menuBar->setVisible(menuHeight > 0);
+    fe.menuBar->setGeometry(0, 0, std::max(fe.client->width(), normalW), kMenuBarHeight);
+
+    if (!form.visible()) {
+        if (!w.isHidden()) w.hide();
+        fe.shown = false;
+        applyingWindow = wasApplying;
+        return;
+    }
+
+    if (!options.showWindows) {
+        // Never shown: only the size matters (offscreen screenshots).
+        w.setMinimumSize(0, 0);
+        w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        w.resize(std::max(fe.client->width(), 1), std::max(fe.client->height() + menuHeight, 1));
+        applyingWindow = wasApplying;
+        return;
+    }
+
+    reshow = reshow || !fe.shown || fe.shownState != state || w.isHidden();
+    switch (state) {
+    case WindowState::wsNormal:
+        // No frame is sizeable: the window keeps the designed client size.
+        w.setFixedSize(normalW, normalH);
+        if (form.position() == FormPosition::poDesigned) w.move(form.left(), form.top());
+        if (reshow) w.showNormal();
+        break;
+    case WindowState::wsMinimized:
+        w.setFixedSize(normalW, normalH);  // the size it comes back with
+        if (form.position() == FormPosition::poDesigned && !fe.shown) w.move(form.left(), form.top());
+        if (reshow) w.showMinimized();
+        break;
+    case WindowState::wsMaximized:
+        w.setMinimumSize(0, 0);
+        w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        if (reshow) {
+            // Without a window manager nothing would grow the window: fill
+            // the screen ourselves (all of it when there is no frame).
+            if (QScreen* screen = w.screen())
+                w.setGeometry(form.borderStyle() == BorderStyle::bsNone ? screen->geometry()
+                                                                        : screen->availableGeometry());
+            w.showMaximized();
+        }
+        break;
+    }
+    fe.shown = true;
+    fe.shownState = state;
+    applyingWindow = wasApplying;
+}
+
+void View::Impl::syncFocus(FormEntry& fe)
+{
+    Control* focus = fe.form->focused();
+    if (focus == fe.shownFocus) return;
+    fe.shownFocus = focus;
+    auto it = focus ? fe.parts.find(focus) : fe.parts.end();
+    if (it != fe.parts.end() && it->second.widget && it->second.widget->isVisible())
+        it->second.widget->setFocus(Qt::OtherFocusReason);
+}
+
+// ---------------------------------------------------------------------------
+
+View::View(Application& app, std::vector<Form*> forms) : View(app, std::move(forms), Options{}) {}
+
+View::View(Application& app, std::vector<Form*> forms, Options options)
+    : d(std::make_unique<Impl>(*this, app, options))
+{
+    for (Form* f : forms) {
+        auto fe = std::make_unique<FormEntry>();
+        fe->form = f;
+        d->forms.push_back(std::move(fe));
+    }
+    for (auto& fe : d->forms) d->build(*fe);
+    liveViews().push_back(this);
+    if (options.showWindows && qApp) qApp->installEventFilter(this);
+}
+
+View::~View()
+{
+    std::erase(liveViews(), this);
+    if (qApp) qApp->removeEventFilter(this);
+    for (auto& fe : d->forms) fe->window.reset();
+}
+
+Application& View::app() const { return d->app; }
+
+QWidget* View::window(const Form& form) const
+{
+    FormEntry* fe = d->entryOf(form);
+    return fe ? fe->window.get() : nullptr;
+}
+
+QWidget* View::client(const Form& form) const
+{
+    FormEntry* fe = d->entryOf(form);
+    return fe ? fe->client : nullptr;
+}
+
+QWidget* View::widget(const Control& control) const
+{
+    if (!control.form()) return nullptr;
+    FormEntry* fe = d->entryOf(*control.form());
+    if (!fe) return nullptr;
+    auto it = fe->parts.find(&control);
+    return it == fe->parts.end() ? nullptr : it->second.widget;
+}
+
+View* View::of(const Form& form)
+{
+    for (View* v : liveViews())
+        if (v->d->entryOf(form)) return v;
+    return nullptr;
+}
+
+void View::sync()
+{
+    if (d->syncing) {
+        d->syncAgain = true;
+        return;
+    }
+    d->syncing = true;
+    do {
+        d->syncAgain = false;
+        for (auto& fe : d->forms) {
+            Form& form = *fe->form;
+            bool window = form.windowDirty();
+            for (Control* c : form.takeDirty()) {
+                if (c == &form) window = true;
+                else d->syncControl(*fe, *c);
+            }
+            if (form.menuRevision() != fe->menuRevision) {
+                d->syncMenu(*fe);
+                window = true;  // the menu bar may have come or gone
+            }
+            if (window) {
+                form.clearWindowDirty();
+                d->syncWindow(*fe);
+            }
+            d->syncFocus(*fe);
+        }
+    } while (d->syncAgain);
+    d->syncing = false;
+    if (afterSync) afterSync();
+    if (d->app.terminated() && onEnd) onEnd();
+}
+
+void View::runInput(const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (const std::exception& e) {
+        d->app.reportError(e.what());
+    }
+    sync();
+}
+
+bool View::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ShortcutOverride: {
+        // A model shortcut is nobody else's: no Qt shortcut may take it.
+        FormEntry* fe = d->entryOfWidget(qobject_cast<QWidget*>(watched));
+        if (!fe) break;
+        if (isShortcut(*fe->form, chordOf(static_cast<QKeyEvent&>(*event)))) {
+            event->accept();
+            return true;
+        }
+        break;
+    }
+    case QEvent::KeyPress: {
+        auto* w = qobject_cast<QWidget*>(watched);
+        FormEntry* fe = d->entryOfWidget(w);
+        if (!fe) break;
+        // The same press handed on to a parent: the model has seen it.
+        if (event == d->keyEvent && isStrictAncestor(watched, d->keyReceiver)) break;
+        d->keyEvent = event;
+        d->keyReceiver = watched;
+        bool used = false;
+        Form& form = *fe->form;
+        const KeyChord key = chordOf(static_cast<QKeyEvent&>(*event));
+        runInput([&] { used = form.keyPress(key); });
+        if (used) {
+            event->accept();
+            return true;  // never reaches the focused widget
+        }
+        break;
+    }
+    case QEvent::KeyRelease:
+        d->keyEvent = nullptr;
+        d->keyReceiver = nullptr;
+        break;
+    case QEvent::MouseButtonPress: {
+        // A click into an edit or memo focuses it in the model too.
+        auto* w = qobject_cast<QWidget*>(watched);
+        FormEntry* fe = d->entryOfWidget(w);
+        if (!fe || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) break;
+        auto it = fe->byWidget.find(watched);
+        if (it == fe->byWidget.end()) break;
+        Control* c = it->second;
+        if (c->kind() != Kind::Edit && c->kind() != Kind::Memo) break;
+        fe->shownFocus = c;  // Qt focuses it itself
+        runInput([c] { c->userClick(); });
+        break;
+    }
+    case QEvent::FocusIn: {
+        auto* w = qobject_cast<QWidget*>(watched);
+        FormEntry* fe = d->entryOfWidget(w);
+        if (!fe) break;
+        auto it = fe->byWidget.find(watched);
+        if (it == fe->byWidget.end()) break;
+        Control* c = it->second;
+        if (c->kind() != Kind::Edit && c->kind() != Kind::Memo) break;
+        fe->shownFocus = c;
+        fe->form->setFocus(c);
+        break;
+    }
+    default: break;
+    }
+    return false;
+}
+
+} // namespace vx::qt

@@ -1,0 +1,69 @@
+#pragma once
+// The Qt view: one top-level window per visible form, mirroring the model.
+// The model stays the single source of truth: the view reads it after every
+// batch of model work (sync) and hands user input back to it (clicks, typing,
+// dragging, keys), then syncs again.
+#include <QObject>
+#include <QRect>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+namespace vx {
+class Application;
+class Control;
+class Form;
+}
+
+namespace vx::qt {
+
+class View : public QObject {
+public:
+    struct Options {
+        // Off: the windows are built and kept up to date but never shown
+        // (offscreen screenshots of a form nobody shows).
+        bool showWindows = true;
+    };
+
+    View(Application& app, std::vector<Form*> forms);
+    View(Application& app, std::vector<Form*> forms, Options options);
+    ~View() override;
+    View(const View&) = delete;
+    View& operator=(const View&) = delete;
+
+    // Brings every window up to date with what changed in the model since
+    // the last sync, repainting only the rectangles that changed.
+    void sync();
+
+    // Runs user-input work on the model (a handler may throw: the error goes
+    // to the application's error report), then syncs.
+    void runInput(const std::function<void()>& work);
+
+    Application& app() const;
+    // The top-level window of a form, its client area, and the Qt widget of
+    // a windowed control (the client area for the form itself). Null for a
+    // form or control the view does not show.
+    QWidget* window(const Form& form) const;
+    QWidget* client(const Form& form) const;
+    QWidget* widget(const Control& control) const;
+
+    // Called at the end of every sync (the real-time loop re-arms its timer).
+    std::function<void()> afterSync;
+    // Called by sync once the program has ended.
+    std::function<void()> onEnd;
+
+    // The live view showing `form`, if there is one.
+    static View* of(const Form& form);
+
+    struct Impl;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace vx::qt

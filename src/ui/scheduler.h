@@ -1,0 +1,75 @@
+#pragma once
+// One scheduler serves every timer of every form. Ticks run one at a time,
+// in order of due time and, for ticks due at the same instant, in the order
+// the timers were created, so timers of equal period keep alternating.
+#include <cstdint>
+#include <vector>
+
+#include "ui/clock.h"
+
+namespace vx {
+
+class Timer;
+
+class Scheduler {
+public:
+    // The classic desktop timer granularity: any shorter interval runs at it.
+    static constexpr std::uint32_t kMinTimerPeriodMs = 16;
+
+    explicit Scheduler(Clock& clock) : clock_(clock) {}
+
+    Clock& clock() const { return clock_; }
+
+    // Virtual time: run every tick due up to now + ms, setting the virtual
+    // clock to each tick's due time before it runs. Returns early (false)
+    // when `keepGoing` turns false after a tick.
+    template <class KeepGoing>
+    bool advance(VirtualClock& vclock, Millis ms, KeepGoing keepGoing)
+    {
+        const Millis until = vclock.now() + ms;
+        while (Timer* t = nextDueBy(until)) {
+            vclock.set(dueOf(t));
+            fire(t);
+            if (!keepGoing()) return false;
+        }
+        vclock.set(until);
+        return true;
+    }
+
+    // Real time: run every tick that is due now, each timer at most once,
+    // so a late timer does not pile up ticks. Returns the number run.
+    int runDue();
+
+    // Due time of the earliest pending tick, or -1 when no timer counts.
+    Millis nextDueTime();
+    int pendingTimers() const { return active_; }
+
+private:
+    friend class Timer;
+    struct Entry {
+        Millis due;
+        std::uint32_t seq;
+        std::uint64_t generation;
+        Timer* timer;
+        // Heap order: earliest due first, then creation order.
+        bool operator<(const Entry& o) const
+        {
+            return due != o.due ? due > o.due : seq > o.seq;
+        }
+    };
+
+    void add(Timer* t);
+    void remove(Timer* t);
+    void restart(Timer* t);   // stop the countdown; start a fresh one if counting
+    Timer* nextDueBy(Millis until);
+    Millis dueOf(const Timer* t) const;
+    void fire(Timer* t);
+    void dropStale();
+
+    Clock& clock_;
+    std::vector<Entry> heap_;
+    std::uint32_t nextSeq_ = 0;
+    int active_ = 0;
+};
+
+} // namespace vx

@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+namespace vx {
+// The one sound call of the game: play a wave file in the background,
+// replacing whatever plays. flags is always 1 (asynchronous) in the game.
+class SoundOutput {
+public:
+    virtual ~SoundOutput() = default;
+    virtual void play(const std::string& path, unsigned flags) = 0;
+};
+}

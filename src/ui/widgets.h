@@ -1,0 +1,108 @@
+#pragma once
+// The leaf kinds of the control model.
+#include "ui/control.h"
+#include "ui/picture.h"
+
+namespace vx {
+
+class Panel final : public Control {
+public:
+    explicit Panel(std::string name) : Control(Kind::Panel, std::move(name)) {}
+};
+
+class Label final : public Control {
+public:
+    explicit Label(std::string name) : Control(Kind::Label, std::move(name)) {}
+};
+
+// Plain buttons and bit-map buttons behave the same; only their look differs.
+class Button final : public Control {
+public:
+    Button(Kind kind, std::string name) : Control(kind, std::move(name)) {}
+};
+
+class Image final : public Control {
+public:
+    explicit Image(std::string name) : Control(Kind::Image, std::move(name)) {}
+    const PicturePtr& picture() const { return picture_; }
+    void setPicture(PicturePtr p);
+    // Loads a picture file; on failure throws PictureError and keeps the old picture.
+    void loadFromFile(const std::string& path);
+    bool stretch() const { return stretch_; }
+    void setStretch(bool s);
+    void describe(const PropertySink& sink) const override;
+private:
+    PicturePtr picture_;
+    bool stretch_ = false;
+};
+
+class CheckBox final : public Control {
+public:
+    explicit CheckBox(std::string name) : Control(Kind::CheckBox, std::move(name)) {}
+    bool checked() const { return checked_; }
+    // A change runs the click handler, exactly as a user click would;
+    // writing the state the box already has does nothing.
+    void setChecked(bool on);
+    // A click toggles the box, then runs its handler.
+    void userClick() override { setChecked(!checked_); }
+    void describe(const PropertySink& sink) const override;
+    // Sets the state without running the handler: for building the layout.
+    void initChecked(bool on) { checked_ = on; }
+private:
+    bool checked_ = false;
+};
+
+class RadioButton final : public Control {
+public:
+    explicit RadioButton(std::string name) : Control(Kind::RadioButton, std::move(name)) {}
+    bool checked() const { return checked_; }
+    // Checking one unchecks the other radio buttons of the same parent.
+    void setChecked(bool on);
+    void userClick() override { setChecked(true); }
+    void describe(const PropertySink& sink) const override;
+    void initChecked(bool on) { checked_ = on; }
+private:
+    bool checked_ = false;
+};
+
+// An edit's text is its caption.
+class Edit final : public Control {
+public:
+    explicit Edit(std::string name) : Control(Kind::Edit, std::move(name)) {}
+    const std::string& text() const { return caption(); }
+    void setText(std::string t) { setCaption(std::move(t)); }
+    void userClick() override;  // takes the focus
+    void describe(const PropertySink& sink) const override;
+};
+
+class Memo final : public Control {
+public:
+    explicit Memo(std::string name) : Control(Kind::Memo, std::move(name)) {}
+    const std::string& text() const { return caption(); }
+    void setText(std::string t) { setCaption(std::move(t)); }
+    void userClick() override;
+    void describe(const PropertySink& sink) const override;
+};
+
+// Track bar and scroll bar: a position kept inside min..max.
+class RangeControl final : public Control {
+public:
+    RangeControl(Kind kind, std::string name, int min, int max)
+        : Control(kind, std::move(name)), min_(min), max_(max) {}
+    int position() const { return position_; }
+    int min() const { return min_; }
+    int max() const { return max_; }
+    // A value outside the range is clamped into it.
+    void setPosition(int v);
+    void setRange(int min, int max);
+    void describe(const PropertySink& sink) const override;
+    // Called after a user drags the control; nothing in the game listens.
+    std::function<void()> onChange;
+private:
+    int min_, max_;
+    int position_ = 0;
+};
+using TrackBar = RangeControl;
+using ScrollBar = RangeControl;
+
+} // namespace vx

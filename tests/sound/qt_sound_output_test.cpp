@@ -1,0 +1,182 @@
+// QtSoundOutput on a machine that may have no sound device: the game's own
+// tracks play, broken files stop the sound and never reach Qt, and
+// tearing everything down returns promptly.
+#include <gtest/gtest.h>
+
+#include <QAudioDevice>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QMediaDevices>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "sound/qt_sound_output.h"
+#include "sound/wav_check.h"
+#include "synth.h"
+
+namespace fs = std::filesystem;
+using vx::QtSoundOutput;
+
+namespace vx {
+void PrintTo(QtSoundOutput::DeviceCheck c, std::ostream* os) {
+    *os << (c == QtSoundOutput::DeviceCheck::Probe ? "Probe" : "Skip");
+}
+}  // namespace vx
+
+namespace {
+
+fs::path workDir() {
+    static const fs::path d = [] {
+        fs::path p = fs::temp_directory_path() / ("vx_sound_output_" + std::to_string(::getpid()));
+        fs::create_directories(p);
+        return p;
+    }();
+    return d;
+}
+
+// The game's three sounds, rendered from the real scores into the temp dir.
+const std::vector<std::string>& gameSounds() {
+    static const std::vector<std::string> files = [] {
+        std::vector<std::string> out;
+        const std::pair<const char*, const char*> scores[] = {
+            {"menu.score", "ZOvovi AG.sd"}, {"race.score", "Machine Track.sd"}, {"effect.score", "td.wav"}};
+        for (const auto& [score, name] : scores) {
+            const std::string path = (workDir() / name).string();
+            std::string err;
+            if (vx::synth::runSynth(std::string(VX_SCORES_DIR) + "/" + score, path, &err) != 0) {
+                ADD_FAILURE() << err;
+                continue;
+            }
+            out.push_back(path);
+        }
+        return out;
+    }();
+    return files;
+}
+
+std::string writeFile(const std::string& name, const std::string& bytes) {
+    const std::string path = (workDir() / name).string();
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    return path;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Files that must never reach QSoundEffect.
+std::vector<std::string> brokenFiles() {
+    const std::string good = readFile(gameSounds().at(2));
+    fs::create_directories(workDir() / "a folder.wav");
+    return {
+        (workDir() / "missing.wav").string(),
+        writeFile("empty.wav", ""),
+        writeFile("truncated header.wav", good.substr(0, 30)),
+        writeFile("truncated data.wav", good.substr(0, good.size() / 2)),
+        writeFile("garbage.wav", std::string(3000, 'x')),
+        (workDir() / "a folder.wav").string(),
+    };
+}
+
+void spinEvents(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+bool haveDevice() { return !QMediaDevices::defaultAudioOutput().isNull(); }
+
+TEST(QtSoundOutput, GameSoundsAreValidWaves) {
+    ASSERT_EQ(gameSounds().size(), 3u);
+    for (const std::string& f : gameSounds()) {
+        std::string why;
+        EXPECT_TRUE(vx::isPlayableWav(f, &why)) << f << ": " << why;
+    }
+}
+
+// Both ways of running: the game's (look for a device first) and one that
+// always hands files to QSoundEffect, so Qt's side is exercised even here.
+class EachMode : public ::testing::TestWithParam<QtSoundOutput::DeviceCheck> {};
+
+TEST_P(EachMode, BrokenFilesStopTheCurrentSound) {
+    const bool qtUsed = GetParam() == QtSoundOutput::DeviceCheck::Skip || haveDevice();
+    QtSoundOutput out(GetParam());
+    for (const std::string& good : gameSounds()) {
+        for (const std::string& bad : brokenFiles()) {
+            SCOPED_TRACE(good + " then " + bad);
+            out.play(good, 1);
+            EXPECT_EQ(out.current(), good);
+            EXPECT_EQ(out.hasEffect(), qtUsed);
+            spinEvents(30);
+            out.play(bad, 1);
+            EXPECT_EQ(out.current(), "");
+            EXPECT_FALSE(out.hasEffect());
+            spinEvents(10);
+        }
+    }
+}
+
+TEST_P(EachMode, EachPlayReplacesThePrevious) {
+    QtSoundOutput out(GetParam());
+    for (int round = 0; round < 5; ++round) {
+        for (const std::string& f : gameSounds()) {
+            out.play(f, 1);
+            EXPECT_EQ(out.current(), f);
+        }
+    }
+    spinEvents(100);
+    EXPECT_EQ(out.current(), gameSounds().back());
+}
+
+TEST_P(EachMode, DestroyingWhilePlayingReturnsPromptly) {
+    for (const std::string& f : gameSounds()) {
+        auto out = std::make_unique<QtSoundOutput>(GetParam());
+        out->play(f, 1);
+        spinEvents(50);
+        const auto start = std::chrono::steady_clock::now();
+        out.reset();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << f;
+    }
+    // And right after play(), before Qt had any chance to load the file.
+    auto out = std::make_unique<QtSoundOutput>(GetParam());
+    out->play(gameSounds().front(), 1);
+    const auto start = std::chrono::steady_clock::now();
+    out.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, EachMode,
+                         ::testing::Values(QtSoundOutput::DeviceCheck::Probe, QtSoundOutput::DeviceCheck::Skip),
+                         [](const auto& info) {
+                             return info.param == QtSoundOutput::DeviceCheck::Probe ? std::string("Probe")
+                                                                                   : std::string("Skip");
+                         });
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    auto app = std::make_unique<QGuiApplication>(argc, argv);
+    int rc = RUN_ALL_TESTS();
+    // Tearing down Qt Multimedia must not hang on anything still loading.
+    const auto start = std::chrono::steady_clock::now();
+    app.reset();
+    const auto took = std::chrono::steady_clock::now() - start;
+    if (took > std::chrono::seconds(3)) {
+        std::fprintf(stderr, "destroying the application took %lld ms\n",
+                     static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
+        rc = 1;
+    }
+    std::error_code ec;
+    fs::remove_all(workDir(), ec);
+    return rc;
+}

@@ -1,0 +1,135 @@
+// The timer rules every handler relies on, on a virtual clock.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/application.h"
+#include "ui/form.h"
+#include "ui/recording_sound.h"
+
+namespace {
+
+struct SchedulerTest : ::testing::Test {
+    vx::VirtualClock clock;
+    vx::RecordingSound sound;
+    vx::Application app{clock, sound};
+    vx::Form form{app, "F"};
+    std::vector<std::string> log;
+
+    vx::Timer* make(const std::string& name, std::uint32_t interval, bool enabled)
+    {
+        vx::Timer* t = form.addTimer(name, interval, enabled);
+        t->setHandler([this, name] { log.push_back(name + "@" + std::to_string(clock.now())); });
+        return t;
+    }
+    void advance(vx::Millis ms)
+    {
+        app.scheduler().advance(clock, ms, [] { return true; });
+    }
+};
+
+TEST_F(SchedulerTest, ShortIntervalsRunAtTheMinimumPeriod)
+{
+    make("t1", 1, true);
+    advance(50);
+    EXPECT_EQ(log, (std::vector<std::string>{"t1@16", "t1@32", "t1@48"}));
+}
+
+TEST_F(SchedulerTest, TicksDueTogetherRunInCreationOrderAndKeepAlternating)
+{
+    make("a", 1, true);
+    make("b", 1, true);
+    advance(48);
+    EXPECT_EQ(log, (std::vector<std::string>{"a@16", "b@16", "a@32", "b@32", "a@48", "b@48"}));
+}
+
+TEST_F(SchedulerTest, UnchangedWriteKeepsTheCountdownAndChangedWriteRestartsIt)
+{
+    vx::Timer* t = make("t", 100, true);
+    advance(60);
+    t->setInterval(100);
+    t->setEnabled(true);
+    advance(40);
+    EXPECT_EQ(log, (std::vector<std::string>{"t@100"}));
+
+    advance(60);  // now 160
+    t->setInterval(101);
+    advance(100);
+    EXPECT_TRUE(log.size() == 1) << "the changed interval restarted the countdown at 160";
+    advance(1);
+    EXPECT_EQ(log.back(), "t@261");
+}
+
+TEST_F(SchedulerTest, ZeroIntervalDisabledOrHandlerlessTimersNeverTick)
+{
+    make("zero", 0, true);
+    make("off", 10, false);
+    form.addTimer("bare", 10, true);  // no handler
+    advance(10000);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(app.scheduler().pendingTimers(), 0);
+}
+
+TEST_F(SchedulerTest, IntervalsNearTwoToThe32AreAcceptedAndDoNotOverflow)
+{
+    vx::Timer* t = make("huge", 115000, true);
+    t->setInterval(t->interval() - 120000u);  // wraps below zero
+    EXPECT_EQ(t->interval(), 4294962296u);
+    advance(1000LL * 3600 * 24 * 40);  // forty days pass without a tick
+    EXPECT_TRUE(log.empty());
+    advance(1000LL * 3600 * 24 * 10);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0], "huge@" + std::to_string(4294962296LL));
+}
+
+TEST_F(SchedulerTest, OneShotChainTimesAddUp)
+{
+    vx::Timer* a = form.addTimer("a", 500, true);
+    vx::Timer* b = form.addTimer("b", 800, false);
+    a->setHandler([&] { log.push_back("a@" + std::to_string(clock.now())); a->setEnabled(false); b->setEnabled(true); });
+    b->setHandler([&] { log.push_back("b@" + std::to_string(clock.now())); b->setEnabled(false); });
+    advance(5000);
+    EXPECT_EQ(log, (std::vector<std::string>{"a@500", "b@1300"}));
+}
+
+TEST_F(SchedulerTest, TimerStartedByAnotherTickJoinsTheSamePeriodAfterIt)
+{
+    make("a", 1, true);
+    vx::Timer* late = make("late", 1, false);
+    form.timer("a")->setHandler([&] {
+        log.push_back("a@" + std::to_string(clock.now()));
+        late->setEnabled(true);
+    });
+    advance(48);
+    EXPECT_EQ(log, (std::vector<std::string>{"a@16", "a@32", "late@32", "a@48", "late@48"}));
+}
+
+TEST_F(SchedulerTest, RealTimeLateTicksRunOnceAndDoNotPileUp)
+{
+    // The first tick's handler stalls the clock for ten periods.
+    vx::Timer* t = form.addTimer("slow", 20, true);
+    int ticks = 0;
+    t->setHandler([&] {
+        if (++ticks == 1) clock.set(clock.now() + 100);
+    });
+    clock.set(20);
+    EXPECT_EQ(app.scheduler().runDue(), 1);
+    EXPECT_EQ(clock.now(), 120);
+    EXPECT_EQ(app.scheduler().runDue(), 1) << "the tick that fell due during the stall runs once";
+    EXPECT_EQ(app.scheduler().runDue(), 0) << "and the missed ones do not pile up";
+    EXPECT_EQ(ticks, 2);
+    EXPECT_EQ(app.scheduler().nextDueTime(), 140);
+}
+
+TEST_F(SchedulerTest, AdvanceStopsWhenAskedAfterATick)
+{
+    vx::Timer* t = make("t", 100, true);
+    (void)t;
+    const bool finished = app.scheduler().advance(clock, 1000, [&] { return log.size() < 3; });
+    EXPECT_FALSE(finished);
+    EXPECT_EQ(clock.now(), 300);
+}
+
+} // namespace
