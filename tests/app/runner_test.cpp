@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
@@ -28,12 +29,13 @@ struct Result {
 };
 
 Result velorix(const QStringList& args, const std::string& input = {},
-               const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
+               const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
+               const QString& workDir = QDir::currentPath())  // the game folder, where Data/ lies
 {
     QProcess p;
     p.setProgram(QStringLiteral(VX_BINARY));
     p.setArguments(args);
-    p.setWorkingDirectory(QDir::currentPath());  // the game folder, where Data/ lies
+    p.setWorkingDirectory(workDir);
     p.setProcessEnvironment(env);
     p.start();
     if (!p.waitForStarted()) return {};
@@ -350,10 +352,10 @@ TEST(RunnerErrors, MalformedLinesAreFoundBeforeAnythingRuns)
         {"expect time\n", "malformed expect line", 1, ""},
         {"expect time ==\n", "malformed expect line", 1, ""},
         {"expect time =~ 0\n", "unknown comparison \"=~\"", 1, ""},
-        {"expect Edit2.Text == \"Edit\n", "missing closing quote", 1, ""},
-        {"expect Edit2.Text == \"Ed\"it\n", "unexpected text after the closing quote", 1, ""},
-        {"expect Edit2.Text == \"\\q\"\n", "unknown escape \\q", 1, ""},
-        {"expect Edit3.Text == Track 7\n", "a value with blanks must be written in double quotes", 1, ""},
+        {"expect Edit2.Text == \"Edit\n", "malformed expect line: missing closing quote", 1, ""},
+        {"expect Edit2.Text == \"Ed\"it\n", "malformed expect line: unexpected text after the closing quote", 1, ""},
+        {"expect Edit2.Text == \"\\q\"\n", "malformed expect line: unknown escape \\q", 1, ""},
+        {"expect Edit3.Text == Track 7\n", "malformed expect line: a value with blanks must be written in double quotes", 1, ""},
         {"screenshot\n", "malformed screenshot line", 1, ""},
         {"Wait 5\n", "unknown command \"Wait\"", 1, ""},
     };
@@ -420,6 +422,33 @@ TEST(RunnerEnd, TheProgramEndingStopsTheScriptWithItsStatus)
         EXPECT_EQ(r.out, "");
         EXPECT_TRUE(contains(r.err, "velorix: the program ended at line " + std::to_string(c.line) + " (time " +
                                         std::to_string(c.time) + " ms) with status 0"))
+            << r.err;
+    }
+}
+
+TEST(RunnerEnd, AFountainPictureThatFailsToLoadEndsTheProgram)
+{
+    struct Case {
+        QString missing;
+        int time;  // the first fountain phase that needs the picture
+    };
+    const Case cases[] = {{"fushb.ico", 300}, {"fushb2.ico", 700}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.missing.toStdString());
+        // A game folder whose Data/ lacks one picture.
+        QTemporaryDir game;
+        ASSERT_TRUE(game.isValid());
+        ASSERT_TRUE(QDir(game.path()).mkdir("Data"));
+        for (const QString name : {"fushb.ico", "fushb2.ico", "fushb4.ico"}) {
+            if (name == c.missing) continue;
+            ASSERT_TRUE(QFile::copy("Data/" + name, game.filePath("Data/" + name)));
+        }
+        const Result r = velorix({"--headless", "--script", "-"}, "wait 250\nwait 5000\nprint time\n",
+                                 QProcessEnvironment::systemEnvironment(), game.path());
+        // The run exits with whatever status the game itself ends with.
+        EXPECT_EQ(r.out, "");
+        EXPECT_TRUE(contains(r.err, "velorix: the program ended at line 2 (time " + std::to_string(c.time) +
+                                        " ms) with status " + std::to_string(r.status) + "\n"))
             << r.err;
     }
 }

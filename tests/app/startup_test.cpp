@@ -57,12 +57,20 @@ TEST_F(StartupTest, HidingAScreenRevealsTheOneBelow)
 {
     advance(4000);  // the window is maximised: the whole scene is in view
     TForm1& f = f1();
-    const int x = f.Panel1->formLeft() + 500, y = f.Panel1->formTop() + 100;  // a free spot of the sky
-    EXPECT_TRUE(f.hitTest(x, y) == f.Panel16 || f.hitTest(x, y)->parent() == f.Panel16);
-    f.Panel16->setVisible(false);
-    EXPECT_EQ(f.hitTest(x, y), f.menu);
-    f.menu->setVisible(false);
-    EXPECT_EQ(f.hitTest(x, y), f.Panel1);
+    auto screenAt = [&](int x, int y) {
+        vx::Control* c = f.hitTest(x, y);
+        while (c && c->parent() != &f) c = c->parent();
+        return c;
+    };
+    for (auto [x, y] : {std::pair{100, 300}, {600, 450}, {900, 400}}) {
+        EXPECT_EQ(screenAt(x, y), f.Panel16) << x << "," << y;
+        f.Panel16->setVisible(false);
+        EXPECT_EQ(screenAt(x, y), f.menu);
+        f.menu->setVisible(false);
+        EXPECT_EQ(screenAt(x, y), f.Panel1);
+        f.Panel16->setVisible(true);
+        f.menu->setVisible(true);
+    }
 }
 
 TEST_F(StartupTest, TimersEnabledAtStartAreExactlyTheLayoutOnes)

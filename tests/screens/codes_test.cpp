@@ -44,7 +44,9 @@ protected:
     // "Code" on the options panel, which stays open under the codes panel.
     void reopen()
     {
-        if (!f1().o->visible()) ASSERT_EQ(nameOf(click("BitBtn13")), "BitBtn13");
+        if (!f1().o->visible()) {
+            ASSERT_EQ(nameOf(click("BitBtn13")), "BitBtn13");
+        }
         ASSERT_EQ(nameOf(click("BitBtn28")), "BitBtn28");
         ASSERT_TRUE(f1().code->visible());
     }
@@ -128,7 +130,7 @@ TEST_F(CodesTest, GateAndCodes)
         ok();
         if (!c.closes) {
             // The gate is shut: nothing at all changes.
-            EXPECT_EQ(snapshot(f1()), beforeAll);
+            EXPECT_EQ(screens_test::changes(beforeAll, snapshot(f1())), "");
             continue;
         }
         EXPECT_FALSE(f1().code->visible());

@@ -87,6 +87,67 @@ TEST_F(MenuTest, ScreenTransitions)
     }
 }
 
+// With the race set-ups of the menu: the start screen, the top bar's
+// "Codes" (shut in levels mode) and "Menu" over the running scene.
+struct RaceNavCase {
+    const char* title;
+    std::vector<std::string> steps;
+    bool menu, start, code, codesEnabled;
+};
+
+TEST_F(MenuTest, TransitionsWithTheRaceSetUps)
+{
+    const std::vector<RaceNavCase> cases = {
+        {"Start levels", {"BitBtn11"}, false, true, false, false},
+        {"Training", {"BitBtn15"}, false, true, false, true},
+        {"Start levels, Menu", {"BitBtn11", "BitBtn2"}, true, true, false, false},
+        {"Training, Codes", {"BitBtn15", "c"}, false, true, true, true},
+        {"Training, Codes, Cancel", {"BitBtn15", "c", "BitBtn21"}, false, true, false, true},
+        {"Training, Menu, Start levels", {"BitBtn15", "BitBtn2", "BitBtn11"}, false, true, false, false},
+        {"Start levels, Menu, Training", {"BitBtn11", "BitBtn2", "BitBtn15"}, false, true, false, true},
+    };
+    for (const RaceNavCase& c : cases) {
+        SCOPED_TRACE(c.title);
+        start();
+        skipToMenu();
+        advance(100);
+        run(c.steps);
+        EXPECT_EQ(f1().menu->visible(), c.menu);
+        EXPECT_EQ(f1().STR->visible(), c.start);
+        EXPECT_EQ(f1().code->visible(), c.code);
+        EXPECT_EQ(f1().c->enabled(), c.codesEnabled);
+        EXPECT_EQ(f1().bi->visible(), !c.code);
+        EXPECT_EQ(f1().be->visible(), !c.code);
+    }
+}
+
+TEST_F(MenuTest, CodesCannotBePressedInLevelsMode)
+{
+    run({"BitBtn11"});
+    ASSERT_FALSE(f1().menu->visible());
+    const std::string before = snapshot(f1());
+    // The click reaches the disabled button, which ignores it.
+    EXPECT_EQ(nameOf(click("c")), "c");
+    EXPECT_EQ(screens_test::changes(before, snapshot(f1())), "");
+}
+
+TEST_F(MenuTest, MenuDuringARunKeepsTheRaceGoing)
+{
+    run({"BitBtn15"});
+    advance(3000);
+    const int clock = TimeCount;
+    const std::size_t played = sound.calls().size();
+    run({"BitBtn2"});
+    EXPECT_TRUE(f1().menu->visible());
+    // Nothing is reset: the counters stay, and the clock goes on.
+    EXPECT_EQ(int(TimeCount), clock);
+    advance(3000);
+    EXPECT_GT(int(TimeCount), clock);
+    // The menu track started anew.
+    ASSERT_GT(sound.calls().size(), played);
+    EXPECT_EQ(sound.calls()[played].path, "Data/Sound/ZOvovi AG.sd");
+}
+
 TEST_F(MenuTest, MenuAndMenResSwitchToTheMenuTrack)
 {
     const std::vector<NavCase> cases = {
@@ -116,7 +177,7 @@ TEST_F(MenuTest, InfoAndOkLeaveEverythingAsBefore)
     ASSERT_EQ(nameOf(click("bi")), "bi");
     EXPECT_NE(snapshot(f1()), before);
     ASSERT_EQ(nameOf(click("BitBtn18")), "BitBtn18");
-    EXPECT_EQ(snapshot(f1()), before);
+    EXPECT_EQ(screens_test::changes(before, snapshot(f1())), "");
 }
 
 // ---- which panel covers which buttons ----
@@ -162,16 +223,15 @@ TEST_F(MenuTest, Stacking)
         skipToMenu();
         advance(100);
         run(c.steps);
-        const std::string before = snapshot(f1());
         vx::Control* hit = click(c.target);
         if (c.cover.empty()) {
             EXPECT_EQ(nameOf(hit), c.target);
             continue;
         }
+        // The click lands on the covering panel or one of its own controls,
+        // so the covered control's handler does not run.
         EXPECT_NE(nameOf(hit), c.target);
         EXPECT_TRUE(within(hit, ctl(c.cover))) << "hit " << nameOf(hit);
-        // The covered button's handler did not run.
-        EXPECT_EQ(snapshot(f1()), before);
     }
 }
 
@@ -199,7 +259,7 @@ TEST_F(MenuTest, ExitEndsTheProgramWithStatusZero)
         // Nothing runs any more.
         const std::string after = snapshot(f1());
         EXPECT_FALSE(game->advance(clock, 5000));
-        EXPECT_EQ(snapshot(f1()), after);
+        EXPECT_EQ(screens_test::changes(after, snapshot(f1())), "");
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Small helpers shared by the screen tests.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "ui/control.h"
 #include "ui/form.h"
@@ -26,6 +28,28 @@ inline std::string snapshot(const vx::Form& form)
     for (const vx::Control* c : form.controls()) put(*c);
     for (const auto& t : form.timers())
         out += t->name() + (t->enabled() ? " on " : " off ") + std::to_string(t->interval()) + '\n';
+    return out;
+}
+
+// The lines in which two snapshots differ, "" when they are equal.
+inline std::string changes(const std::string& before, const std::string& after)
+{
+    auto lines = [](const std::string& s) {
+        std::vector<std::string> out;
+        std::size_t pos = 0;
+        while (pos < s.size()) {
+            const std::size_t end = s.find('\n', pos);
+            out.push_back(s.substr(pos, end - pos));
+            pos = end + 1;
+        }
+        return out;
+    };
+    const auto a = lines(before), b = lines(after);
+    std::string out;
+    for (std::size_t k = 0; k < std::max(a.size(), b.size()); ++k) {
+        const std::string x = k < a.size() ? a[k] : "", y = k < b.size() ? b[k] : "";
+        if (x != y) out += x + " -> " + y + "\n";
+    }
     return out;
 }
 

@@ -241,7 +241,7 @@ TEST_F(MusicTest, SoundButtonEffect)
         ASSERT_TRUE(f1().Button5->onClick);
         const std::string state = screens_test::snapshot(f1());
         f1().Button5->onClick();
-        EXPECT_EQ(screens_test::snapshot(f1()), state);
+        EXPECT_EQ(screens_test::changes(state, screens_test::snapshot(f1())), "");
         ASSERT_EQ(sound.calls().size(), before + 1);
         EXPECT_EQ(sound.calls().back().path, "td.wav");
         EXPECT_EQ(sound.calls().back().flags, 1u);

@@ -1,5 +1,6 @@
 #include "ui/qt/paint_cache.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 
@@ -39,7 +40,59 @@ const QPixmap& PaintCache::pixmap(const PicturePtr& p)
     return pixmaps_.emplace(p.get(), Held{p, QPixmap::fromImage(std::move(image))}).first->second.pixmap;
 }
 
+QRect PaintCache::labelRect(const Control& label)
+{
+    const QRect r(label.left(), label.top(), label.width(), label.height());
+    if (label.caption().empty()) return r;
+    TextSize& t = textSizes_[&label];
+    if (t.size.isEmpty() || t.caption != label.caption() || !(t.font == label.font())) {
+        t.caption = label.caption();
+        t.font = label.font();
+        const QFontMetrics fm(font(t.font));
+        t.size = fm.size(0, QString::fromStdString(t.caption));
+    }
+    return QRect(r.topLeft(), r.size().expandedTo(t.size));
+}
+
+void PaintCache::drawText(QPainter& p, const QRect& r, int flags, const std::string& text, const Font& f,
+                          const QColor& color)
+{
+    // Qt keeps glyphs up to 64 pixels in its glyph cache; above, it fills outlines.
+    constexpr int kLargeType = 48;
+    if (f.height < kLargeType || r.isEmpty()) {
+        p.setFont(font(f));
+        p.setPen(color);
+        p.drawText(r, flags, QString::fromStdString(text));
+        return;
+    }
+    TextKey key{text, f.height, f.bold, f.italic, color.rgba(), flags, r.width(), r.height()};
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        if (texts_.size() > 256) texts_.clear();
+        QImage image(r.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter ip(&image);
+            ip.setFont(font(f));
+            ip.setPen(color);
+            ip.drawText(QRect(QPoint(0, 0), r.size()), flags, QString::fromStdString(text));
+        }
+        it = texts_.emplace(std::move(key), QPixmap::fromImage(std::move(image))).first;
+    }
+    p.drawPixmap(r.topLeft(), it->second);
+}
+
 namespace {
+
+// What an image covers with opaque pixels: a bitmap's drawn area.
+QRect opaqueArea(const Image& image)
+{
+    const PicturePtr& picture = image.picture();
+    if (!picture || picture->kind != PictureKind::Bitmap || picture->image.isNull()) return QRect();
+    const QRect r(image.left(), image.top(), image.width(), image.height());
+    if (image.stretch()) return r;
+    return QRect(r.topLeft(), r.size().boundedTo(picture->image.size()));
+}
 
 void paintImage(QPainter& p, const Image& image, const QRect& r, PaintCache& cache)
 {
@@ -56,13 +109,13 @@ void paintImage(QPainter& p, const Image& image, const QRect& r, PaintCache& cac
     if (w > 0 && h > 0) p.drawPixmap(r.x(), r.y(), pm, 0, 0, w, h);
 }
 
-void paintLabel(QPainter& p, const Control& label, const QRect& r, PaintCache& cache)
+void paintLabel(QPainter& p, const Control& label, PaintCache& cache)
 {
+    const QRect r = cache.labelRect(label);
     if (label.color() != clNone) p.fillRect(r, toQColor(label.color()));
     if (label.caption().empty()) return;
-    p.setFont(cache.font(label.font()));
-    p.setPen(label.effectivelyEnabled() ? toQColor(label.font().color) : QColor(128, 128, 128));
-    p.drawText(r, Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(label.caption()));
+    cache.drawText(p, r, Qt::AlignLeft | Qt::AlignTop, label.caption(), label.font(),
+                   label.effectivelyEnabled() ? toQColor(label.font().color) : QColor(128, 128, 128));
 }
 
 void paintPanelFace(QPainter& p, const Control& panel, PaintCache& cache)
@@ -77,9 +130,8 @@ void paintPanelFace(QPainter& p, const Control& panel, PaintCache& cache)
     p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
     p.drawLine(r.right(), r.top(), r.right(), r.bottom());
     if (panel.caption().empty()) return;
-    p.setFont(cache.font(panel.font()));
-    p.setPen(panel.effectivelyEnabled() ? toQColor(panel.font().color) : QColor(128, 128, 128));
-    p.drawText(r.adjusted(1, 1, -1, -1), Qt::AlignCenter, QString::fromStdString(panel.caption()));
+    cache.drawText(p, r.adjusted(1, 1, -1, -1), Qt::AlignCenter, panel.caption(), panel.font(),
+                   panel.effectivelyEnabled() ? toQColor(panel.font().color) : QColor(128, 128, 128));
 }
 
 } // namespace
@@ -87,17 +139,27 @@ void paintPanelFace(QPainter& p, const Control& panel, PaintCache& cache)
 void paintContainer(QPainter& p, const Control& container, const QRegion& region, PaintCache& cache)
 {
     if (container.color() != clNone) {
+        // No colour under the opaque bitmaps (backdrop, landscape, road):
+        // they cover it anyway.
+        QRegion fill = region;
+        for (const Control* c : container.children()) {
+            if (c->kind() != Kind::Image || !c->visible()) continue;
+            const QRect r = opaqueArea(static_cast<const Image&>(*c));
+            if (r.width() * r.height() >= 4096) fill -= r;
+        }
         const QColor bg = toQColor(container.color());
-        for (const QRect& r : region) p.fillRect(r, bg);
+        for (const QRect& r : fill) p.fillRect(r, bg);
     }
     const QRect area = region.boundingRect();
     if (container.kind() == Kind::Panel) paintPanelFace(p, container, cache);
     for (const Control* c : container.children()) {
         if (c->windowed() || !c->visible()) continue;
-        const QRect r(c->left(), c->top(), c->width(), c->height());
-        if (!r.intersects(area)) continue;
-        if (c->kind() == Kind::Image) paintImage(p, static_cast<const Image&>(*c), r, cache);
-        else paintLabel(p, *c, r, cache);
+        if (c->kind() == Kind::Image) {
+            const QRect r(c->left(), c->top(), c->width(), c->height());
+            if (r.intersects(area)) paintImage(p, static_cast<const Image&>(*c), r, cache);
+        } else if (cache.labelRect(*c).intersects(area)) {
+            paintLabel(p, *c, cache);
+        }
     }
 }
 

@@ -5,7 +5,9 @@
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
+#include <QRect>
 #include <QRegion>
+#include <string>
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -26,6 +28,12 @@ public:
     const QFont& font(const Font& f);
     // The picture ready to draw: icons keep their transparency, bitmaps are opaque.
     const QPixmap& pixmap(const PicturePtr& p);
+    // Where a label paints: its rectangle, grown to hold its whole caption
+    // (labels size themselves to their text).
+    QRect labelRect(const Control& label);
+    // Draws text into `r` as QPainter::drawText would. Large type (which Qt
+    // outlines afresh every time) is drawn once into a pixmap and reused.
+    void drawText(QPainter& p, const QRect& r, int flags, const std::string& text, const Font& f, const QColor& color);
 
 private:
     std::map<std::tuple<int, bool, bool>, QFont> fonts_;
@@ -34,6 +42,25 @@ private:
         QPixmap pixmap;
     };
     std::unordered_map<const Picture*, Held> pixmaps_;
+    struct TextSize {
+        std::string caption;
+        Font font;
+        QSize size;
+    };
+    std::unordered_map<const Control*, TextSize> textSizes_;
+    struct TextKey {
+        std::string text;
+        int height;
+        bool bold, italic;
+        QRgb color;
+        int flags, w, h;
+        bool operator<(const TextKey& o) const
+        {
+            return std::tie(text, height, bold, italic, color, flags, w, h) <
+                   std::tie(o.text, o.height, o.bold, o.italic, o.color, o.flags, o.w, o.h);
+        }
+    };
+    std::map<TextKey, QPixmap> texts_;
 };
 
 // Paints `container` (the form or a panel) where `region` needs it: its

@@ -76,6 +76,15 @@ bool isStrictAncestor(const QObject* maybeAncestor, const QObject* o)
     return false;
 }
 
+// Size limits, set only when they change (each change reaches the platform).
+void constrain(QWidget& w, QSize min, QSize max)
+{
+    if (w.minimumSize() != min) w.setMinimumSize(min);
+    if (w.maximumSize() != max) w.setMaximumSize(max);
+}
+void fixSize(QWidget& w, QSize size) { constrain(w, size, size); }
+void freeSize(QWidget& w) { constrain(w, QSize(0, 0), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)); }
+
 } // namespace
 
 class ContainerWidget;
@@ -337,7 +346,9 @@ void View::Impl::syncControl(FormEntry& fe, Control& c)
         // Images and labels are painted by their parent: repaint where the
         // control was and where it is now.
         QWidget* parent = containerOf(fe, c.parent());
-        const QRect now = c.visible() ? QRect(c.left(), c.top(), c.width(), c.height()) : QRect();
+        QRect now;
+        if (c.visible())
+            now = c.kind() == Kind::Label ? cache.labelRect(c) : QRect(c.left(), c.top(), c.width(), c.height());
         if (parent) {
             if (!slot.drawn.isEmpty()) parent->update(slot.drawn);
             if (!now.isEmpty() && now != slot.drawn) parent->update(now);
@@ -528,8 +539,7 @@ void View::Impl::syncWindow(FormEntry& fe)
 
     if (!options.showWindows) {
         // Never shown: only the size matters (offscreen screenshots).
-        w.setMinimumSize(0, 0);
-        w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        freeSize(w);
         w.resize(std::max(fe.client->width(), 1), std::max(fe.client->height() + menuHeight, 1));
         applyingWindow = wasApplying;
         return;
@@ -539,18 +549,18 @@ void View::Impl::syncWindow(FormEntry& fe)
     switch (state) {
     case WindowState::wsNormal:
         // No frame is sizeable: the window keeps the designed client size.
-        w.setFixedSize(normalW, normalH);
+        fixSize(w, QSize(normalW, normalH));
+        if (w.size() != QSize(normalW, normalH)) w.resize(normalW, normalH);
         if (form.position() == FormPosition::poDesigned) w.move(form.left(), form.top());
         if (reshow) w.showNormal();
         break;
     case WindowState::wsMinimized:
-        w.setFixedSize(normalW, normalH);  // the size it comes back with
+        fixSize(w, QSize(normalW, normalH));  // the size it comes back with
         if (form.position() == FormPosition::poDesigned && !fe.shown) w.move(form.left(), form.top());
         if (reshow) w.showMinimized();
         break;
     case WindowState::wsMaximized:
-        w.setMinimumSize(0, 0);
-        w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        freeSize(w);
         if (reshow) {
             // Without a window manager nothing would grow the window: fill
             // the screen ourselves (all of it when there is no frame).
