@@ -44,7 +44,7 @@ void TForm1::Timer11Timer()
     if (within(v1->left(), 448, 500) && s1->top() >= 343 && within(v1->top(), 345, 355))
         crash(*this);
     // 9: the road press, while down, pushes the car back.
-    if (within(v1->left(), 151, 161) && o1->top() == 495)
+    if (within(v1->left(), 151, 160) && o1->top() == 495)
         moveCarGroupLeft(*this, -5);
     // 10: the upper deck holds the car.
     if (within(v1->left(), 576, 704) && within(v1->top(), 202, 204))

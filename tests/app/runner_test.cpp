@@ -506,9 +506,12 @@ TEST(RunnerDump, ListsEveryThingOfEveryFormInLayoutOrder)
             expected.push_back(f->name() + " form parent=-");
             for (vx::Control* c : f->controls())
                 expected.push_back(c->name() + " " + vx::toString(c->kind()) + " parent=" + c->parent()->name());
-            for (const auto& t : f->timers())
-                expected.push_back((f == game.forms()[0] ? "" : f->name() + ".") + t->name() + " timer parent=" +
-                                   f->name());
+            // A timer whose name the main form also uses is named with its form.
+            vx::Form& main = game.form1();
+            for (const auto& t : f->timers()) {
+                const bool taken = f != &main && (main.find(t->name()) || main.timer(t->name()));
+                expected.push_back((taken ? f->name() + "." : "") + t->name() + " timer parent=" + f->name());
+            }
             for (const auto& m : f->menuItems())
                 expected.push_back(m->name() + " menuitem parent=" + (m->parent() ? m->parent()->name() : f->name()));
         }
