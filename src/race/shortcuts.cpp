@@ -19,7 +19,7 @@ void placeCarGroup(TForm1& f, int carLeft, int flameLeft)
 void reviveCar(TForm1& f)
 {
     f.Left1->setEnabled(true);
-    f.Left3->setEnabled(true);
+    f.Left2->setEnabled(true);
     f.vc1->setVisible(false);
     f.v1->setVisible(true);
 }

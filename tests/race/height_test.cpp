@@ -86,6 +86,34 @@ TEST_F(HeightTest, EachDeckHoldsACarAcrossItsWholeLength)
     }
 }
 
+TEST_F(HeightTest, EachDeckLiftsTheCarOnlyWithinItsBand)
+{
+    struct Case {
+        const char* deck;
+        int left;
+        int bandMin, bandMax;
+    };
+    // Places on each deck away from its hazards and the lift.
+    const Case cases[] = {
+        {"left deck", 300, 262, 264},
+        {"middle deck", 430, 345, 347},
+        {"upper deck", 600, 202, 204},
+        {"goal deck", 760, 281, 284},
+    };
+    hazardsHarmless();
+    for (const Case& c : cases) {
+        for (int top : {c.bandMin - 1, c.bandMin, c.bandMax, c.bandMax + 1}) {
+            SCOPED_TRACE(std::string(c.deck) + " at Top " + std::to_string(top));
+            const bool inBand = top >= c.bandMin && top <= c.bandMax;
+            f1().a1->setTop(300);
+            placeForRuleTick(c.left, top);
+            period();
+            EXPECT_EQ(carTop(), inBand ? top - 3 : top);
+            EXPECT_EQ(f1().t1->top(), (inBand ? top - 3 : top) + 16);
+        }
+    }
+}
+
 TEST_F(HeightTest, JustPastADeckEndTheCarFallsToTheRoad)
 {
     struct Case {
@@ -188,7 +216,7 @@ TEST_F(HeightTest, TheLiftStartsOnlyFromItsBottomWithTheCarInItsColumn)
     }
 }
 
-TEST_F(HeightTest, TheLiftCarriesTheCarUpAndStopsAbovetheUpperDeck)
+TEST_F(HeightTest, TheLiftCarriesTheCarUpAndStopsAboveTheUpperDeck)
 {
     startTraining("RadioButton1");
     hazardsHarmless();
