@@ -293,6 +293,10 @@ QWidget* View::Impl::makeWidget(FormEntry& fe, Control& c, QWidget* parent)
     case Kind::Memo: {
         auto* m = new QPlainTextEdit(parent);
         m->setFrameShape(QFrame::NoFrame);
+        // A plain memo: wrapped lines, no scroll bars.
+        m->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         auto& memo = static_cast<Memo&>(c);
         QObject::connect(m, &QPlainTextEdit::textChanged, m, [this, &memo, m] {
             input([&memo, s = m->toPlainText().toStdString()] { memo.setText(s); });

@@ -1,0 +1,349 @@
+// The Qt view on the offscreen platform: screenshots show the model, input on
+// real Qt widgets reaches the model, the live window follows frame and state
+// changes without losing the game, and the real-time loop drives the timers.
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include "app/game.h"
+#include "support/game_fixture.h"
+#include "ui/qt/loop.h"
+#include "ui/qt/paint_cache.h"
+#include "ui/qt/render.h"
+#include "ui/qt/view.h"
+
+namespace {
+
+class ViewTest : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        view = std::make_unique<vx::qt::View>(game->app(), game->forms());
+    }
+    void TearDown() override
+    {
+        view.reset();
+        GameFixture::TearDown();
+    }
+    void step(vx::Millis ms)
+    {
+        advance(ms);
+        view->sync();
+    }
+    QWidget* w(const std::string& name) { return view->widget(ctl(name)); }
+    // Counts the runs of a menu item's handler, still running it.
+    int* countRuns(vx::MenuItem& item)
+    {
+        auto n = std::make_shared<int>(0);
+        counters.push_back(n);
+        item.onClick = [n, h = item.onClick] {
+            ++*n;
+            if (h) h();
+        };
+        return n.get();
+    }
+
+    std::unique_ptr<vx::qt::View> view;
+    std::vector<std::shared_ptr<int>> counters;
+};
+
+QColor pixelAt(const QImage& img, int x, int y) { return QColor::fromRgb(img.pixel(x, y)); }
+
+// A spot of `panel` that none of its visible children covers.
+QPoint freeSpot(const vx::Control& panel)
+{
+    for (int y = 4; y < panel.height() - 4; y += 8)
+        for (int x = 4; x < panel.width() - 4; x += 8) {
+            bool covered = false;
+            for (const vx::Control* c : panel.children())
+                if (c->visible() && QRect(c->left() - 2, c->top() - 2, c->width() + 60, c->height() + 20).contains(x, y))
+                    covered = true;
+            if (!covered) return {x, y};
+        }
+    return {-1, -1};
+}
+
+TEST_F(ViewTest, ScreenshotHasTheClientSizeOfTheModel)
+{
+    struct Case {
+        vx::Millis at;
+    };
+    // At start (the small window), in the intro and at the menu (maximised).
+    QSize previous;
+    for (Case c : {Case{0}, Case{5000}, Case{12000}}) {
+        step(c.at - now());
+        const QImage shot = vx::qt::renderWindow(f1());
+        EXPECT_EQ(shot.size(), QSize(f1().clientWidth(), f1().clientHeight())) << "at " << c.at;
+        if (c.at == 5000) EXPECT_NE(shot.size(), previous) << "the window set-up changed the client size";
+        previous = shot.size();
+    }
+}
+
+TEST_F(ViewTest, RaceScreenShowsSkyCarAndNoHiddenPanel)
+{
+    skipToMenu();
+    f1().menu->setVisible(false);
+    const QImage shot = vx::qt::renderWindow(f1());
+    ASSERT_FALSE(shot.isNull());
+
+    // The night sky at a free spot of Panel1.
+    const QPoint spot = freeSpot(*f1().Panel1);
+    ASSERT_GE(spot.x(), 0);
+    EXPECT_EQ(pixelAt(shot, f1().Panel1->formLeft() + spot.x(), f1().Panel1->formTop() + spot.y()),
+              vx::qt::toQColor(f1().Panel1->color()));
+
+    // The car: every opaque pixel of its picture, in place.
+    const QImage car = f1().v1->picture()->image;
+    int opaque = 0, matching = 0;
+    for (int y = 0; y < car.height(); ++y)
+        for (int x = 0; x < car.width(); ++x) {
+            if (qAlpha(car.pixel(x, y)) != 255) continue;
+            ++opaque;
+            if (shot.pixel(f1().v1->formLeft() + x, f1().v1->formTop() + y) == car.pixel(x, y)) ++matching;
+        }
+    ASSERT_GT(opaque, 100);
+    EXPECT_EQ(matching, opaque);
+}
+
+TEST_F(ViewTest, HiddenPanelsAreNotDrawn)
+{
+    skipToMenu();
+    f1().menu->setVisible(false);
+    for (const char* name : {"win", "del"}) {
+        vx::Control& panel = ctl(name);
+        const QColor colour = vx::qt::toQColor(panel.color());
+        const int x = panel.formLeft() + 4, y = panel.formTop() + 4;  // inside the bevel, clear of the caption
+        for (bool visible : {true, false}) {
+            panel.setVisible(visible);
+            const QImage shot = vx::qt::renderWindow(f1());
+            EXPECT_EQ(pixelAt(shot, x, y) == colour, visible) << name << " visible=" << visible;
+            EXPECT_EQ(w(name)->isVisible(), visible) << name;
+        }
+    }
+}
+
+TEST_F(ViewTest, ClickOnARealButtonRunsItsHandler)
+{
+    struct Case {
+        const char* button;
+        const char* opens;
+    };
+    for (Case c : {Case{"bi", "i"}, Case{"BitBtn13", "o"}}) {
+        view.reset();
+        start();
+        view = std::make_unique<vx::qt::View>(game->app(), game->forms());
+        step(12000);
+        ASSERT_FALSE(ctl(c.opens).visible());
+        auto* button = dynamic_cast<QPushButton*>(w(c.button));
+        ASSERT_NE(button, nullptr) << c.button;
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_TRUE(ctl(c.opens).visible()) << c.button;
+        EXPECT_TRUE(w(c.opens)->isVisible()) << c.opens;
+    }
+}
+
+TEST_F(ViewTest, CheckBoxClickTogglesOnceAndShowsTheModelsState)
+{
+    step(12000);
+    f1().o->setVisible(true);
+    view->sync();
+    auto& box = as<vx::CheckBox>("CheckBox4");
+    auto* qbox = dynamic_cast<QAbstractButton*>(w("CheckBox4"));
+    ASSERT_NE(qbox, nullptr);
+    for (int click = 1; click <= 3; ++click) {
+        const bool before = box.checked();
+        QTest::mouseClick(qbox, Qt::LeftButton, {}, QPoint(8, qbox->height() / 2));
+        EXPECT_NE(box.checked(), before) << "click " << click;
+        EXPECT_EQ(qbox->isChecked(), box.checked()) << "click " << click;
+    }
+}
+
+TEST_F(ViewTest, ShortcutKeysInAFocusedEditGoToTheModelOnly)
+{
+    skipToMenu();
+    view->sync();
+    f1().code->setVisible(true);
+    view->sync();
+    auto* edit = dynamic_cast<QLineEdit*>(w("Edit1"));
+    ASSERT_NE(edit, nullptr);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    EXPECT_EQ(f1().focused(), &ctl("Edit1"));
+
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        vx::MenuItem* item;  // the shortcut's item; null: the key is typed
+    };
+    for (vx::MenuItem* item : {f1().Car1, f1().Left1, f1().Left2, f1().Left3}) item->setEnabled(true);
+    int* left1 = countRuns(*f1().Left1);
+    int* left2 = countRuns(*f1().Left2);
+    int* left3 = countRuns(*f1().Left3);
+    const Case cases[] = {
+        {Qt::Key_Delete, Qt::NoModifier, f1().Left3},
+        {Qt::Key_Insert, Qt::NoModifier, f1().Left1},
+        {Qt::Key_Insert, Qt::ControlModifier, f1().Left2},
+        {Qt::Key_X, Qt::NoModifier, nullptr},
+    };
+    for (const Case& c : cases) {
+        const int before1 = *left1, before2 = *left2, before3 = *left3;
+        const std::string textBefore = as<vx::Edit>("Edit1").text();
+        edit->setCursorPosition(0);
+        QTest::keyClick(edit, c.key, c.mods);
+        const int runs = (*left1 - before1) + (*left2 - before2) + (*left3 - before3);
+        const std::string text = as<vx::Edit>("Edit1").text();
+        if (c.item) {
+            EXPECT_EQ(runs, 1) << vx::toString(*c.item->shortCut());
+            int* mine = c.item == f1().Left1 ? left1 : c.item == f1().Left2 ? left2 : left3;
+            EXPECT_EQ(*mine - (c.item == f1().Left1 ? before1 : c.item == f1().Left2 ? before2 : before3), 1);
+            EXPECT_EQ(text, textBefore);
+        } else {
+            EXPECT_EQ(runs, 0);
+            EXPECT_EQ(text, "x" + textBefore);
+        }
+        EXPECT_EQ(edit->text().toStdString(), text);
+    }
+}
+
+TEST_F(ViewTest, KeyAutoRepeatReachesTheModelEveryTime)
+{
+    skipToMenu();
+    view->sync();
+    f1().Car1->setEnabled(true);
+    f1().Left1->setEnabled(true);
+    int* left1 = countRuns(*f1().Left1);
+    QWidget* window = view->window(f1());
+    // One press, then the keyboard's repeats, with no release in between.
+    for (int i = 0; i < 5; ++i) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Insert, Qt::NoModifier, QString(), /*autorep=*/i > 0);
+        QCoreApplication::sendEvent(window, &press);
+    }
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Insert, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &release);
+    EXPECT_EQ(*left1, 5);
+}
+
+TEST_F(ViewTest, LiveWindowFollowsFrameAndStateWithoutLosingTheGame)
+{
+    view->sync();
+    QWidget* window = view->window(f1());
+    QWidget* client = view->client(f1());
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->windowFlags() & Qt::FramelessWindowHint);
+
+    // The intro sets the window up at 4 s: no frame, maximised.
+    step(4100);
+    EXPECT_EQ(view->window(f1()), window);
+    EXPECT_EQ(view->client(f1()), client);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(client->size(), QSize(f1().clientWidth(), f1().clientHeight()));
+
+    // The game runs on: the intro gives way to the menu.
+    step(12000 - now());
+    EXPECT_FALSE(w("Panel16")->isVisible());
+    EXPECT_TRUE(w("menu")->isVisible());
+
+    // Text typed by the user survives frame and state changes.
+    f1().code->setVisible(true);
+    view->sync();
+    auto* edit = dynamic_cast<QLineEdit*>(w("Edit2"));
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClicks(edit, "abc");
+    const std::string typed = as<vx::Edit>("Edit2").text();
+
+    struct Case {
+        vx::BorderStyle frame;
+        vx::WindowState state;
+        Qt::WindowState qtState;
+    };
+    for (Case c : {Case{vx::BorderStyle::bsSingle, vx::WindowState::wsNormal, Qt::WindowNoState},
+                   Case{vx::BorderStyle::bsToolWindow, vx::WindowState::wsMaximized, Qt::WindowMaximized},
+                   Case{vx::BorderStyle::bsDialog, vx::WindowState::wsMinimized, Qt::WindowMinimized},
+                   Case{vx::BorderStyle::bsNone, vx::WindowState::wsMaximized, Qt::WindowMaximized}}) {
+        f1().setBorderStyle(c.frame);
+        f1().setWindowState(c.state);
+        step(100);
+        EXPECT_EQ(view->window(f1()), window);
+        EXPECT_TRUE(window->isVisible()) << vx::toString(c.frame);
+        if (c.state == vx::WindowState::wsMinimized)  // Qt remembers what to come back to
+            EXPECT_TRUE(window->windowState() & Qt::WindowMinimized);
+        else
+            EXPECT_EQ(window->windowState() & ~Qt::WindowActive, Qt::WindowStates(c.qtState)) << vx::toString(c.state);
+        EXPECT_EQ(bool(window->windowFlags() & Qt::FramelessWindowHint), c.frame == vx::BorderStyle::bsNone);
+        if (c.state != vx::WindowState::wsMinimized)
+            EXPECT_EQ(client->size(), QSize(f1().clientWidth(), f1().clientHeight())) << vx::toString(c.state);
+        EXPECT_EQ(edit->text().toStdString(), typed);
+        EXPECT_EQ(as<vx::Edit>("Edit2").text(), typed);
+    }
+    EXPECT_FALSE(game->ended());
+}
+
+TEST_F(ViewTest, WindowStateChosenOnTheWindowGoesToTheModel)
+{
+    step(5000);
+    QWidget* window = view->window(f1());
+    window->showMinimized();
+    EXPECT_EQ(f1().windowState(), vx::WindowState::wsMinimized);
+    window->showNormal();
+    EXPECT_EQ(f1().windowState(), vx::WindowState::wsNormal);
+}
+
+TEST_F(ViewTest, ClosingAWindowAsksTheModel)
+{
+    step(600);  // the scaling window is up
+    QWidget* scaling = view->window(f3());
+    ASSERT_TRUE(scaling->isVisible());
+    bool ended = false;
+    view->onEnd = [&ended] { ended = true; };
+
+    scaling->close();
+    EXPECT_FALSE(f3().visible());
+    EXPECT_FALSE(scaling->isVisible());
+    EXPECT_FALSE(ended);
+
+    view->window(f1())->close();
+    EXPECT_TRUE(game->ended());
+    EXPECT_TRUE(ended);
+}
+
+// The real clock: the scaling window's first timer (500 ms) runs and shows
+// on the window; closing the main form ends the loop with the exit code.
+TEST(QtLoopTest, RunsTimersInRealTimeAndEndsWithTheProgram)
+{
+    vx::SteadyClock clock;
+    vx::RecordingSound sound;
+    Game game(clock, sound, 1u);
+    game.app().setExitCode(3);
+    vx::qt::View view(game.app(), game.forms());
+    vx::qt::QtLoop loop(game.app(), view);
+
+    bool sawNormal = false, timedOut = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (game.form3().windowState() != vx::WindowState::wsNormal) return;
+        sawNormal = !(view.window(game.form3())->windowState() & Qt::WindowMinimized);
+        view.runInput([&] { game.form1().close(); });
+    });
+    poll.start(10);
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        timedOut = true;
+        QCoreApplication::exit(-1);
+    });
+    guard.start(20000);
+    const int code = loop.exec();
+    EXPECT_FALSE(timedOut);
+    EXPECT_TRUE(sawNormal);
+    EXPECT_TRUE(game.ended());
+    EXPECT_EQ(code, 3);
+}
+
+} // namespace
