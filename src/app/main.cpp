@@ -1,5 +1,8 @@
 // Program entry: play in a window, or run a script headless.
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <unistd.h>
 
 #include <cstdio>
 #include <iostream>
@@ -7,6 +10,21 @@
 #include "app/cli.h"
 #include "app/headless.h"
 #include "app/play.h"
+
+namespace {
+
+// Qt warns on every start when the session has no runtime folder (as in CI
+// and on servers); a headless run gives it a private one instead.
+void quietRuntimeDir()
+{
+    if (qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) return;
+    const QString dir = QDir::tempPath() + "/velorix-runtime-" + QString::number(getuid());
+    if (!QDir().mkpath(dir)) return;
+    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", dir.toLocal8Bit());
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -29,6 +47,7 @@ int main(int argc, char** argv)
     // No display is needed: the offscreen platform serves fonts, pictures
     // and screenshots.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    quietRuntimeDir();
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     std::ios::sync_with_stdio(false);

@@ -167,7 +167,7 @@ TEST_F(HeightTest, TheFountainLiftsTheCar2PxPerTickPairAndShowsTheSpray)
         const int first = carTop();
         period(10);
         EXPECT_EQ(carTop(), c.climbs ? first - 20 : first + 30);
-        if (c.climbs) EXPECT_TRUE(f1().fu1->visible());
+        if (c.climbs) { EXPECT_TRUE(f1().fu1->visible()); }
     }
 }
 

@@ -176,8 +176,9 @@ TEST_P(PressSwing, PressesSwingOppositeWaysByTheTicksOfAPhase)
         if (n == 0) ASSERT_EQ(s1, s1Start) << t;
         else if (n % 2 == 1) ASSERT_LE(s1, prevS1) << "rising phase at " << t;
         else ASSERT_GE(s1, prevS1) << "sinking phase at " << t;
-        if (t > 0 && t % phase == 0)
+        if (t > 0 && t % phase == 0) {
             ASSERT_EQ(s1, n % 2 == 0 ? s1Start : s1Start - travel) << "phase end at " << t;
+        }
         prevS1 = s1;
     }
 }
@@ -320,7 +321,7 @@ TEST_P(MoverSwing, SpritesMoveTogetherAndStayInTheirRanges)
             }
         }
         // Each phase ends with mov1 at the end of its travel.
-        if (t > 0 && t % m.phase == m.phase - 1) ASSERT_EQ(mov1, down ? 268 : 246) << t;
+        if (t > 0 && t % m.phase == m.phase - 1) { ASSERT_EQ(mov1, down ? 268 : 246) << t; }
         prevMov1 = mov1;
     }
     for (const MoverSprite& s : kMovers) {
@@ -423,7 +424,7 @@ TEST_F(CrowdTest, FramesFollowTheTableThroughSeveralCycles)
         const char* next = ring[(step + 1) % 4];
         EXPECT_TRUE(timer(next).enabled());
         for (const char* other : ring)
-            if (std::string(other) != next) EXPECT_FALSE(timer(other).enabled()) << other;
+            if (std::string(other) != next) { EXPECT_FALSE(timer(other).enabled()) << other; }
         t += timer(next).interval();
         advanceTo(t - 1);
         expectFrames(row, "until the next step");
@@ -442,6 +443,11 @@ struct CrowdStep {
     int row;
     bool everyFrameShownBefore;
 };
+
+void PrintTo(const CrowdStep& c, std::ostream* os)
+{
+    *os << "Tman" << c.row << (c.everyFrameShownBefore ? " after all frames shown" : " after all frames hidden");
+}
 
 class CrowdStepTest : public CrowdTest, public ::testing::WithParamInterface<CrowdStep> {};
 

@@ -52,7 +52,7 @@ TEST_F(ScoreTest, EveryCheckpointCatchesTheCarInsideItsRectangleOnly)
             period();
             EXPECT_EQ(ctl(r.name).visible(), !s.inside);
             EXPECT_EQ(int(PointCount), points + (s.inside ? 10 : 0));
-            if (s.inside) EXPECT_EQ(caption("px"), "Point:" + std::to_string(points + 10) + "%.");
+            if (s.inside) { EXPECT_EQ(caption("px"), "Point:" + std::to_string(points + 10) + "%."); }
         }
     }
 }

@@ -20,7 +20,10 @@ using Bytes = std::vector<std::uint8_t>;
 
 void put16(Bytes& b, unsigned v) { b.push_back(std::uint8_t(v)); b.push_back(std::uint8_t(v >> 8)); }
 void put32(Bytes& b, std::uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(std::uint8_t(v >> (8 * i))); }
-void tag(Bytes& b, const char* s) { b.insert(b.end(), s, s + 4); }
+void tag(Bytes& b, const char* s)
+{
+    for (int i = 0; i < 4; ++i) b.push_back(std::uint8_t(s[i]));
+}
 
 struct Fmt {
     unsigned format = 1, channels = 1, rate = 22050, bits = 8;

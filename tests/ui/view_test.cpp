@@ -80,7 +80,7 @@ TEST_F(ViewTest, ScreenshotHasTheClientSizeOfTheModel)
         step(c.at - now());
         const QImage shot = vx::qt::renderWindow(f1());
         EXPECT_EQ(shot.size(), QSize(f1().clientWidth(), f1().clientHeight())) << "at " << c.at;
-        if (c.at == 5000) EXPECT_NE(shot.size(), previous) << "the window set-up changed the client size";
+        if (c.at == 5000) { EXPECT_NE(shot.size(), previous) << "the window set-up changed the client size"; }
         previous = shot.size();
     }
 }
@@ -277,8 +277,9 @@ TEST_F(ViewTest, LiveWindowFollowsFrameAndStateWithoutLosingTheGame)
         else
             EXPECT_EQ(window->windowState() & ~Qt::WindowActive, Qt::WindowStates(c.qtState)) << vx::toString(c.state);
         EXPECT_EQ(bool(window->windowFlags() & Qt::FramelessWindowHint), c.frame == vx::BorderStyle::bsNone);
-        if (c.state != vx::WindowState::wsMinimized)
+        if (c.state != vx::WindowState::wsMinimized) {
             EXPECT_EQ(client->size(), QSize(f1().clientWidth(), f1().clientHeight())) << vx::toString(c.state);
+        }
         EXPECT_EQ(edit->text().toStdString(), typed);
         EXPECT_EQ(as<vx::Edit>("Edit2").text(), typed);
     }
