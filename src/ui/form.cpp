@@ -1,5 +1,6 @@
 #include "ui/form.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "ui/application.h"
@@ -80,7 +81,26 @@ bool Form::hasMenuBar() const
 
 void Form::setBorderStyle(BorderStyle v) { if (v != borderStyle_) { borderStyle_ = v; markWindowDirty(); } }
 void Form::setWindowState(WindowState v) { if (v != windowState_) { windowState_ = v; markWindowDirty(); } }
-void Form::setPosition(FormPosition v) { if (v != position_) { position_ = v; markWindowDirty(); } }
+void Form::setPosition(FormPosition v)
+{
+    if (v == position_) return;
+    position_ = v;
+    if (v == FormPosition::poDefault) chooseDefaultNormalSize();
+    markWindowDirty();
+}
+
+// With poDefault the platform picks the restored size: big enough for the
+// form's controls, as far as the screen allows, and never smaller than before.
+void Form::chooseDefaultNormalSize()
+{
+    int w = normalClientW_, h = normalClientH_;
+    for (Control* c : children()) {
+        w = std::max(w, c->left() + c->width());
+        h = std::max(h, c->top() + c->height());
+    }
+    normalClientW_ = std::max(normalClientW_, std::min(w, app_.screenWidth() - frameWidth()));
+    normalClientH_ = std::max(normalClientH_, std::min(h, app_.screenHeight() - frameHeight()));
+}
 void Form::setFormStyle(FormStyle v) { if (v != formStyle_) { formStyle_ = v; markWindowDirty(); } }
 void Form::setAutoScroll(bool v) { if (v != autoScroll_) { autoScroll_ = v; markWindowDirty(); } }
 void Form::setCursor(Cursor v) { if (v != cursor_) { cursor_ = v; markWindowDirty(); } }

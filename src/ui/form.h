@@ -101,6 +101,7 @@ public:
 
 private:
     void adopt(std::unique_ptr<Control> c, Control* parent);
+    void chooseDefaultNormalSize();
     Control* hitIn(const Control& container, int x, int y) const;
 
     Application& app_;

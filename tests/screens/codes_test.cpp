@@ -223,8 +223,8 @@ TEST_F(CodesTest, PlacementBounds)
 
 TEST_F(CodesTest, PlacementFollowsTheClientArea)
 {
-    // "ws Normal" on the options panel: the window goes back to its small
-    // designed client area, and the bounds shrink with it.
+    // "ws Normal" on the options panel: the window goes back to the normal
+    // size the platform chose, and the bounds follow the new client area.
     ASSERT_EQ(nameOf(click("BitBtn21")), "BitBtn21");
     ASSERT_EQ(nameOf(click("RadioButton5")), "RadioButton5");
     ASSERT_EQ(nameOf(click("Button1")), "Button1");
@@ -237,8 +237,6 @@ TEST_F(CodesTest, PlacementFollowsTheClientArea)
     f.Edit2->setText(kCar);
     int highestLeft = 0, highestTop = 0;
     for (int round = 0; round < 200; ++round) {
-        // The codes panel lies outside the small window, so "OK" is run
-        // the way the layout binds it.
         f.BitBtn20->onClick();
         const Group g = group();
         for (int k = 0; k < 3; ++k) {
@@ -250,8 +248,8 @@ TEST_F(CodesTest, PlacementFollowsTheClientArea)
             highestTop = std::max(highestTop, g.top[k]);
         }
     }
-    EXPECT_EQ(highestLeft, w - 1);
-    EXPECT_EQ(highestTop, h - 1);
+    EXPECT_GT(highestLeft, w * 9 / 10);
+    EXPECT_GT(highestTop, h * 9 / 10);
 }
 
 // ---- the practice area ----

@@ -199,4 +199,17 @@ TEST_F(ModelTest, ClientAreaFollowsTheWindowStateAndFrame)
     EXPECT_EQ(form.clientHeight(), 300);
 }
 
+TEST_F(ModelTest, DefaultPlacementRestoresToASizeThatShowsTheControls)
+{
+    form.setClientSize(170, 46);
+    add<vx::Panel>(nullptr, 0, -56, 1025, 785, "intro");
+    add<vx::Panel>(nullptr, 0, 24, 900, 300, "bar");
+    form.setBorderStyle(vx::BorderStyle::bsNone);
+    form.setPosition(vx::FormPosition::poDefault);
+    EXPECT_EQ(form.normalClientWidth(), 1024) << "as wide as the controls, within the screen";
+    EXPECT_EQ(form.normalClientHeight(), 729);
+    form.setWindowState(vx::WindowState::wsNormal);
+    EXPECT_EQ(form.clientWidth(), 1024);
+}
+
 } // namespace

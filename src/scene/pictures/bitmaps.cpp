@@ -331,7 +331,7 @@ QImage makeLandscapeBitmap() {
 QImage makeBackdropBitmap() {
     Canvas c(kStripWidth, kBackdropHeight);
     const int w = c.width(), h = c.height();
-    paintSkyGradient(c, 0, 200, {0, 0, 40}, {14, 24, 92});
+    paintSkyGradient(c, 0, 200, {0, 0, 55}, {14, 24, 92});  // starts in the race panel's own sky
 
     // Stars: mostly single pixels, a few brighter ones with a small cross.
     Lcg rng(31337);

@@ -555,7 +555,16 @@ void View::Impl::syncWindow(FormEntry& fe)
         // No frame is sizeable: the window keeps the designed client size.
         fixSize(w, QSize(normalW, normalH));
         if (w.size() != QSize(normalW, normalH)) w.resize(normalW, normalH);
-        if (form.position() == FormPosition::poDesigned) w.move(form.left(), form.top());
+        if (form.position() == FormPosition::poDesigned) {
+            w.move(form.left(), form.top());
+        } else if (reshow && fe.shown && fe.shownState != WindowState::wsNormal) {
+            // poDefault: the platform's place; without a window manager, centre it.
+            if (QScreen* screen = w.screen()) {
+                QRect place(QPoint(0, 0), w.frameSize());
+                place.moveCenter(screen->availableGeometry().center());
+                w.move(place.topLeft().x() < 0 ? 0 : place.topLeft().x(), place.topLeft().y() < 0 ? 0 : place.topLeft().y());
+            }
+        }
         if (reshow) w.showNormal();
         break;
     case WindowState::wsMinimized:
