@@ -14,7 +14,7 @@
 namespace {
 
 // Qt warns on every start when the session has no runtime folder (as in CI
-// and on servers); a headless run gives it a private one instead.
+// and on servers); the game gives it a private one instead.
 void quietRuntimeDir()
 {
     if (qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) return;
@@ -42,12 +42,12 @@ int main(int argc, char** argv)
         std::fputs(vx::cli::versionText().c_str(), stdout);
         return 0;
     }
+    quietRuntimeDir();
     if (!o.headless) return runWindowed(argc, argv, o.seed);
 
     // No display is needed: the offscreen platform serves fonts, pictures
     // and screenshots.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    quietRuntimeDir();
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     std::ios::sync_with_stdio(false);

@@ -11,7 +11,6 @@ namespace {
 constexpr int kBorder = 3;         // each side of a sizing or dialog frame
 constexpr int kCaption = 19;       // caption bar of a normal frame
 constexpr int kToolCaption = 15;   // the small caption of a tool window
-constexpr int kMenuBar = 20;       // one line of main menu
 } // namespace
 
 Form::Form(Application& app, std::string name) : Control(Kind::Form, std::move(name)), app_(app)
@@ -120,7 +119,7 @@ int Form::frameWidth() const
 
 int Form::frameHeight() const
 {
-    int h = hasMenuBar() ? kMenuBar : 0;
+    int h = hasMenuBar() ? kMenuBarHeight : 0;
     switch (borderStyle_) {
     case BorderStyle::bsNone: break;
     case BorderStyle::bsToolWindow: h += 2 * kBorder + kToolCaption; break;

@@ -19,6 +19,9 @@ class Application;
 
 class Form : public Control {
 public:
+    // One line of main menu above the client area.
+    static constexpr int kMenuBarHeight = 20;
+
     Form(Application& app, std::string name);
     ~Form() override;
 

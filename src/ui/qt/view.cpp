@@ -31,7 +31,7 @@ namespace vx::qt {
 namespace {
 
 // One line of main menu, as the model counts it in the frame height.
-constexpr int kMenuBarHeight = 20;
+constexpr int kMenuBarHeight = Form::kMenuBarHeight;
 
 std::vector<View*>& liveViews()
 {
