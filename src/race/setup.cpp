@@ -154,6 +154,21 @@ void setShortcutButtonsEnabled(TForm1& f, bool on)
     }
 }
 
+// The end of both mode starts: a fresh run on the race panel, the menu gone
+// so that the start screen lies over the running scene.
+void freshRunUnderTheStartScreen(TForm1& f)
+{
+    checkpointsOn(f);
+    liftReset(f);
+    clockOn(f);
+    counterReset(f);
+    driveKeysOn(f);
+    carPlacement(f);
+    endMarksOff(f);
+    f.menu->setVisible(false);
+    moverReset(f);
+}
+
 } // namespace
 
 // "New" on the top bar: a fresh run in the current mode, no start screen.
@@ -219,15 +234,7 @@ void TForm1::BitBtn11Click()
     Timer1->setEnabled(false);
     Timer18->setEnabled(true);
     Timer18->setInterval(1);
-    checkpointsOn(*this);
-    liftReset(*this);
-    clockOn(*this);
-    counterReset(*this);
-    driveKeysOn(*this);
-    carPlacement(*this);
-    endMarksOff(*this);
-    menu->setVisible(false);
-    moverReset(*this);
+    freshRunUnderTheStartScreen(*this);
 }
 
 // "Training" on the menu (and "New" on the codes panel).
@@ -254,15 +261,7 @@ void TForm1::BitBtn15Click()
     Timer18->setEnabled(false);
     Timer1->setEnabled(true);
     Timer1->setInterval(1);
-    checkpointsOn(*this);
-    liftReset(*this);
-    clockOn(*this);
-    counterReset(*this);
-    driveKeysOn(*this);
-    carPlacement(*this);
-    endMarksOff(*this);
-    menu->setVisible(false);
-    moverReset(*this);
+    freshRunUnderTheStartScreen(*this);
 }
 
 // "Start" on the start screen: it stays up until a car speed is chosen; the
