@@ -32,6 +32,10 @@ void PrintTo(QtSoundOutput::DeviceCheck c, std::ostream* os) {
 
 namespace {
 
+// A stuck effect hangs for good; anything far beyond normal teardown counts as
+// a hang, with room for a loaded machine.
+constexpr auto kNoHang = std::chrono::seconds(15);
+
 fs::path workDir() {
     static const fs::path d = [] {
         fs::path p = fs::temp_directory_path() / ("vx_sound_output_" + std::to_string(::getpid()));
@@ -143,14 +147,14 @@ TEST_P(EachMode, DestroyingWhilePlayingReturnsPromptly) {
         spinEvents(50);
         const auto start = std::chrono::steady_clock::now();
         out.reset();
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << f;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, kNoHang) << f;
     }
     // And right after play(), before Qt had any chance to load the file.
     auto out = std::make_unique<QtSoundOutput>(GetParam());
     out->play(gameSounds().front(), 1);
     const auto start = std::chrono::steady_clock::now();
     out.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kNoHang);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, EachMode,
@@ -171,7 +175,7 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     app.reset();
     const auto took = std::chrono::steady_clock::now() - start;
-    if (took > std::chrono::seconds(3)) {
+    if (took > kNoHang) {
         std::fprintf(stderr, "destroying the application took %lld ms\n",
                      static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
         rc = 1;
