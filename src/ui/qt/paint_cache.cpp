@@ -74,6 +74,10 @@ void PaintCache::drawText(QPainter& p, const QRect& r, int flags, const std::str
         {
             QPainter ip(&image);
             ip.setFont(font(f));
+            // Titles get a soft drop shadow, so that silver type reads on grey.
+            const int drop = std::max(2, f.height / 32);
+            ip.setPen(QColor(0, 0, 0, 110));
+            ip.drawText(QRect(QPoint(drop, drop), r.size()), flags, QString::fromStdString(text));
             ip.setPen(color);
             ip.drawText(QRect(QPoint(0, 0), r.size()), flags, QString::fromStdString(text));
         }
