@@ -23,6 +23,9 @@ void Scheduler::remove(Timer* t)
 {
     if (t->generation_ & 1) --active_;
     t->generation_ += 2 - (t->generation_ & 1);  // even: not scheduled
+    // The heap must not keep pointers to a timer that goes away.
+    if (std::erase_if(heap_, [t](const Entry& e) { return e.timer == t; }) != 0)
+        std::make_heap(heap_.begin(), heap_.end());
 }
 
 // A timer's generation is odd while a countdown runs; every restart moves it

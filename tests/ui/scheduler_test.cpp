@@ -132,4 +132,16 @@ TEST_F(SchedulerTest, AdvanceStopsWhenAskedAfterATick)
     EXPECT_EQ(clock.now(), 300);
 }
 
+TEST_F(SchedulerTest, ATimerThatGoesAwayLeavesTheOthersRunning)
+{
+    make("stays", 100, true);
+    {
+        vx::Form other(app, "Other");
+        vx::Timer* gone = other.addTimer("gone", 50, true);
+        gone->setHandler([this] { log.push_back("gone"); });
+    }
+    advance(200);
+    EXPECT_EQ(log, (std::vector<std::string>{"stays@100", "stays@200"}));
+}
+
 } // namespace
