@@ -1,4 +1,5 @@
 // The drive commands (Insert, Ctrl+Insert, Delete) and the drive lock.
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -136,6 +137,20 @@ TEST_F(DriveTest, DrivingBackPastTheLeftEdgeGoesNegative)
     key("Delete", 3);
     EXPECT_EQ(carLeft(), -2);
     EXPECT_EQ(f1().t1->left(), -18);
+}
+
+TEST_F(DriveTest, DrivingBackForEverStopsAtTheEndOfTheRangeInsteadOfOverflowing)
+{
+    type("Edit2", kFast);  // -5 from the code and -1 from "SP2" per press
+    f1().v1->setLeft(INT_MIN + 7);
+    f1().vc1->setLeft(INT_MIN + 7);
+    f1().t1->setLeft(INT_MIN + 3);
+    key("Delete", 3);
+    EXPECT_EQ(f1().v1->left(), INT_MIN);
+    EXPECT_EQ(f1().vc1->left(), INT_MIN);
+    EXPECT_EQ(f1().t1->left(), INT_MIN);
+    key("Insert");
+    EXPECT_EQ(f1().v1->left(), INT_MIN + 12) << "and drives forward again from there";
 }
 
 TEST_F(DriveTest, TheKeysStillDriveWhileTypingInTheCarCodeField)

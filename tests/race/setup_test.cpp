@@ -3,12 +3,14 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "race/race_fixture.h"
+#include "ui/scheduler.h"
 
 namespace {
 
@@ -179,6 +181,85 @@ TEST_F(SetupTest, TheChosenDifficultySetsThePressesAndTheHazardTimers)
     }
 }
 
+TEST_F(SetupTest, EveryPressResetGivesTheSwingAFresh500msWait)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+    };
+    const std::vector<Case> cases = {
+        {"Reseting", [this] { clickOn("BitBtn12"); }},
+        {"New", [this] { clickOn("BitBtn1"); }},
+        {"Restart", [this] { f1().bas->setVisible(true); clickOn("BitBtn7"); }},
+        {"Start levels", [this] { clickOn("BitBtn2"); clickOn("BitBtn11"); }},
+        {"Training", [this] { clickOn("BitBtn2"); clickOn("BitBtn15"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start();
+        startTraining("RadioButton3");
+        // The ticks of Timer7 in one 500 ms phase.
+        const int travel =
+            int(500 / std::max<vx::Millis>(timer("Timer7").interval(), vx::Scheduler::kMinTimerPeriodMs));
+        // Halfway through the second swing phase: s1 sinking, Timer12 due in 250 ms.
+        advance(1250);
+        ASSERT_TRUE(timer("Timer8").enabled());
+        ASSERT_TRUE(timer("Timer12").enabled());
+        ASSERT_NE(f1().s1->top(), 345);
+        const vx::Millis resetAt = now();
+
+        c.run();
+
+        advanceTo(resetAt + 499);
+        EXPECT_EQ(f1().s1->top(), 345);
+        EXPECT_EQ(f1().s2->top(), 163);
+        advanceTo(resetAt + 1000);  // then a whole phase of s1 rising, s2 sinking
+        EXPECT_EQ(f1().s1->top(), 345 - travel);
+        EXPECT_EQ(f1().s2->top(), 163 + travel);
+    }
+}
+
+TEST_F(SetupTest, TheLevelStartBringsTheCrowdBackAtTheNextTman2Tick)
+{
+    // The frames the Tman2 step shows, one per spectator.
+    const std::set<int> afterTman2 = {1, 3, 5, 8, 10, 12, 14, 16, 18, 19};
+    struct Case {
+        const char* name;
+        std::function<void()> before;  // ends on the menu
+        vx::Millis tman2Due;          // after the level start
+    };
+    const std::vector<Case> cases = {
+        // Training stopped the crowd: Tman2 starts a fresh 300 ms countdown.
+        {"after Training", [this] { clickOn("BitBtn15"); clickOn("BitBtn17"); clickOn("BitBtn2"); }, 300},
+        // A Tman2 already running keeps its countdown.
+        {"while Tman2 runs",
+         [this] {
+             for (int ms = 0; ms < 1600 && !timer("Tman2").enabled(); ++ms) advance(1);
+             ASSERT_TRUE(timer("Tman2").enabled());
+             advance(100);
+         },
+         200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start();
+        skipToMenu();
+        c.before();
+        std::vector<bool> shown;
+        for (int n = 1; n <= 20; ++n) shown.push_back(ctl("man" + std::to_string(n)).visible());
+        const vx::Millis levelsAt = now();
+        clickOn("BitBtn11");
+        advanceTo(levelsAt + c.tman2Due - 1);
+        for (int n = 1; n <= 20; ++n)
+            EXPECT_EQ(ctl("man" + std::to_string(n)).visible(), shown[n - 1]) << "man" << n << " before Tman2";
+        advanceTo(levelsAt + c.tman2Due);
+        for (int n = 1; n <= 20; ++n)
+            EXPECT_EQ(ctl("man" + std::to_string(n)).visible(), afterTman2.count(n) == 1) << "man" << n;
+        EXPECT_TRUE(timer("Tman3").enabled());
+        EXPECT_FALSE(timer("Tman2").enabled());
+    }
+}
+
 TEST_F(SetupTest, UnderSimpleThePressesNeverMove)
 {
     startTraining("RadioButton1");
@@ -264,9 +345,12 @@ TEST_F(SetupTest, LevelsFixHardAndSP2UntilTrainingFreesTheChoice)
     EXPECT_FALSE(checked("CheckBox3"));
     clickOn("BitBtn17");
     clickOn("BitBtn1");
+    f1().bas->setVisible(true);
+    clickOn("BitBtn7");  // "Restart"
     clickOn("BitBtn2");
-    EXPECT_FALSE(ctl("RadioButton2").enabled());
-    EXPECT_FALSE(ctl("CheckBox3").enabled());
+    for (const char* b : {"RadioButton1", "RadioButton2", "CheckBox3"}) EXPECT_FALSE(ctl(b).enabled()) << b;
+    EXPECT_TRUE(radio("RadioButton3"));
+    EXPECT_TRUE(checked("CheckBox1"));
 
     clickOn("BitBtn15");  // "Training" enables them and keeps what is checked
     EXPECT_TRUE(ctl("RadioButton1").enabled());
