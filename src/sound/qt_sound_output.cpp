@@ -40,7 +40,7 @@ bool QtSoundOutput::deviceAvailable() {
         qInstallMessageHandler(g_previousHandler);
         g_previousHandler = nullptr;
         g_device = found ? 1 : 0;
-        if (!found) std::fprintf(stderr, "Velorix: no audio output device, playing without sound\n");
+        if (!found) std::fprintf(stderr, "velorix: no audio output device, playing without sound\n");
     }
     return g_device == 1;
 }
