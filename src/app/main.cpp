@@ -24,6 +24,13 @@ void quietRuntimeDir()
     qputenv("XDG_RUNTIME_DIR", dir.toLocal8Bit());
 }
 
+// Qt aborts without a word of ours when it finds no display; say why first.
+bool haveDisplay()
+{
+    return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY") ||
+           qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -43,7 +50,15 @@ int main(int argc, char** argv)
         return 0;
     }
     quietRuntimeDir();
-    if (!o.headless) return runWindowed(argc, argv, o.seed);
+    if (!o.headless) {
+        if (!haveDisplay()) {
+            std::fputs("velorix: there is no display to open the game window on (DISPLAY is not set).\n"
+                       "Run it in a desktop session, or headless: velorix --headless --script FILE\n",
+                       stderr);
+            return 1;
+        }
+        return runWindowed(argc, argv, o.seed);
+    }
 
     // No display is needed: the offscreen platform serves fonts, pictures
     // and screenshots.

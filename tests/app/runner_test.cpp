@@ -549,6 +549,18 @@ TEST(RunnerDump, AgreesWithPrintOnEveryProperty)
     EXPECT_EQ(lines(print.out), expected);
 }
 
+// Playing needs a display; without one the program says so instead of
+// letting the toolkit abort.
+TEST(RunnerOptions, PlayingWithoutADisplaySaysWhyAndFails)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+    const Result r = velorix({}, {}, env);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+}
+
 // --- screenshots ------------------------------------------------------------
 
 TEST(RunnerScreenshot, WritesAPngOfTheMainWindowWithoutADisplay)
