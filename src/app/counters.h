@@ -3,8 +3,9 @@
 // knows of; at the top of the signed 32-bit range they stay at the largest
 // value instead of overflowing.
 #include <cstdint>
-#include <limits>
 #include <string>
+
+#include "ui/types.h"
 
 class GameCounter {
 public:
@@ -12,10 +13,7 @@ public:
     GameCounter& operator=(std::int32_t v) { value_ = v; return *this; }
     GameCounter& operator+=(std::int32_t d)
     {
-        std::int32_t r;
-        if (__builtin_add_overflow(value_, d, &r))
-            r = d > 0 ? std::numeric_limits<std::int32_t>::max() : std::numeric_limits<std::int32_t>::min();
-        value_ = r;
+        value_ = vx::saturatingAdd(value_, d);
         return *this;
     }
     operator std::int32_t() const { return value_; }

@@ -65,9 +65,9 @@ void applyCodeRows(TForm1& f, std::span<const CodeRow> rows)
 {
     for (const CodeRow& row : rows) {
         if (f.Edit2->text() != row.code) continue;
-        f.t1->setLeft(vx::shifted(f.t1->left(), row.step));
-        f.vc1->setLeft(vx::shifted(f.vc1->left(), row.step));
-        f.v1->setLeft(vx::shifted(f.v1->left(), row.step));
+        f.t1->setLeft(vx::saturatingAdd(f.t1->left(), row.step));
+        f.vc1->setLeft(vx::saturatingAdd(f.vc1->left(), row.step));
+        f.v1->setLeft(vx::saturatingAdd(f.v1->left(), row.step));
     }
 }
 
@@ -77,7 +77,7 @@ void applyPowerRows(TForm1& f, std::span<const BoxRow> rows)
 {
     for (const BoxRow& row : rows) {
         if (!(f.*row.box)->checked()) continue;
-        f.v2->setLeft(vx::shifted(f.v2->left(), row.practiceStep));
+        f.v2->setLeft(vx::saturatingAdd(f.v2->left(), row.practiceStep));
         race::moveCarGroupLeft(f, row.step);
         f.Label2->setCaption("Power");
         PowerCount += row.power;
@@ -92,10 +92,10 @@ void applyTurboRows(TForm1& f, std::span<const BoxRow> rows)
         if (!(f.*row.box)->checked()) continue;
         TurboCount += row.power;
         f.Label3->setCaption("Turbo Power :" + TurboCount.str() + ".");
-        f.v2->setLeft(vx::shifted(f.v2->left(), row.practiceStep));
-        f.t1->setLeft(vx::shifted(f.t1->left(), row.step));
-        f.v1->setLeft(vx::shifted(f.v1->left(), row.step));
-        f.vc1->setLeft(vx::shifted(f.vc1->left(), row.step));
+        f.v2->setLeft(vx::saturatingAdd(f.v2->left(), row.practiceStep));
+        f.t1->setLeft(vx::saturatingAdd(f.t1->left(), row.step));
+        f.v1->setLeft(vx::saturatingAdd(f.v1->left(), row.step));
+        f.vc1->setLeft(vx::saturatingAdd(f.vc1->left(), row.step));
         f.Label2->setCaption("Turbo Power");
     }
 }

@@ -3,7 +3,6 @@
 // (a panel or the form) and the common properties below; leaf kinds add
 // theirs in widgets.h. Writes take effect at once for every later read; the
 // view repaints what changed after the handler returns.
-#include <climits>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -27,15 +26,6 @@ using PropertySink = std::function<void(std::string_view name, const std::string
 
 std::string formatBool(bool b);
 
-// A coordinate moved by delta. Positions have no bounds in the game, but a
-// sprite pushed for ever in one direction stops at the end of the int range
-// instead of overflowing.
-constexpr int shifted(int value, int delta)
-{
-    int r = 0;
-    if (__builtin_add_overflow(value, delta, &r)) return delta > 0 ? INT_MAX : INT_MIN;
-    return r;
-}
 std::string formatColor(Color c);
 
 class Control {

@@ -1,5 +1,6 @@
 #pragma once
 // Plain value types shared by the widget model: colours, fonts, window enums.
+#include <climits>
 #include <cstdint>
 #include <string>
 
@@ -26,6 +27,16 @@ constexpr Color resolvedColor(Color c)
     if (c == clBackground) return rgb(58, 110, 165);
     if (c == clBtnFace) return rgb(212, 208, 200);
     return c;
+}
+
+// value + delta, stopping at the end of the int range instead of overflowing.
+// Positions and counters have no bounds in the game; this keeps a sprite
+// pushed for ever, or a counter that passes two thousand million, defined.
+constexpr int saturatingAdd(int value, int delta)
+{
+    int r = 0;
+    if (__builtin_add_overflow(value, delta, &r)) return delta > 0 ? INT_MAX : INT_MIN;
+    return r;
 }
 
 struct Font {

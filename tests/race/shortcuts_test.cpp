@@ -13,6 +13,13 @@ protected:
     {
         for (const char* b : {"Button2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6"}) ctl(b).setVisible(true);
     }
+    // A training run on "Simple" with the hazards out of the way and the shortcuts shown.
+    void trainingWithShortcuts()
+    {
+        startTraining("RadioButton1");
+        hazardsHarmless();
+        showShortcuts();
+    }
 };
 
 struct Shortcut {
@@ -37,9 +44,7 @@ TEST_F(ShortcutTest, EachPutsTheCarHighAboveItsDeck)
     for (const Shortcut& s : kShortcuts) {
         SCOPED_TRACE(s.button);
         start();
-        startTraining("RadioButton1");
-        hazardsHarmless();
-        showShortcuts();
+        trainingWithShortcuts();
         key("Insert", 4);
         key("Ctrl+Insert");
         const int power = PowerCount, turbo = TurboCount;
@@ -80,9 +85,7 @@ TEST_F(ShortcutTest, AfterACrashOnlyTheLastTwoReviveTheCar)
     for (const Shortcut& s : kShortcuts) {
         SCOPED_TRACE(s.button);
         start();
-        startTraining("RadioButton1");
-        hazardsHarmless();
-        showShortcuts();
+        trainingWithShortcuts();
         placeCar(470, 344);
         setTop("s1", 343);
         advance(1000);  // crashed under the middle press: "Dead!", result panel, keys locked
@@ -106,9 +109,7 @@ TEST_F(ShortcutTest, AfterACrashOnlyTheLastTwoReviveTheCar)
 
 TEST_F(ShortcutTest, TheyActTheSameAfterTheGoal)
 {
-    startTraining("RadioButton1");
-    hazardsHarmless();
-    showShortcuts();
+    trainingWithShortcuts();
     placeForRuleTick(910, 282);
     period();
     ASSERT_TRUE(ctl("win").visible());
