@@ -20,8 +20,11 @@ bench: build
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# ccache, where a developer has it, makes rebuilds in several trees cheap.
+LAUNCHER := $(if $(shell command -v ccache 2>/dev/null),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+
 configure: deps
-	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER)
 
 # Installs the Debian packages that are missing (as root), or says how.
 deps:
