@@ -5,6 +5,8 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev \
             libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
+# Installing and packaging, and their checks (make install, make deb).
+PACKAGES += dpkg-dev file desktop-file-utils appstream lintian man-db
 
 .PHONY: run test build deps configure bench clean
 
@@ -42,3 +44,21 @@ deps:
 
 clean:
 	rm -rf $(BUILD)
+
+# --- Installing from source and the Debian package (README "Install") ---
+# make install [PREFIX=/usr/local] [DESTDIR=...]; make uninstall removes it again.
+.PHONY: install uninstall deb deb-check
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) $(if $(PREFIX),--prefix "$(PREFIX)")
+
+uninstall:
+	cmake -DBUILD="$(abspath $(BUILD))" -P cmake/uninstall.cmake
+
+# The package lands in $(BUILD)/package.
+deb: build
+	cd $(BUILD) && cpack -G DEB
+	@ls $(BUILD)/package/*.deb
+
+# The package as a distribution would check it.
+deb-check: deb
+	lintian --fail-on error --info $(BUILD)/package/velorix_*.deb

@@ -6,6 +6,9 @@
 #ifndef VX_VERSION
 #define VX_VERSION "unknown"
 #endif
+#ifndef VX_DATA_REL
+#define VX_DATA_REL "../share/velorix"
+#endif
 
 namespace vx::cli {
 
@@ -84,6 +87,13 @@ ParseResult parse(const std::vector<std::string>& args)
                 r.error = "option --seed needs a whole number from 0 to 4294967295, not \"" + text + "\"";
                 return r;
             }
+        // --data DIR: the game's data folder (the one holding Data/).
+        } else if (arg == "--data") {
+            if (!value(o.dataDir)) return r;
+            if (o.dataDir.empty()) {
+                r.error = "option --data needs a folder name";
+                return r;
+            }
         } else if (arg.starts_with("-")) {
             r.error = "unknown option " + arg;
             return r;
@@ -117,8 +127,13 @@ std::string helpText()
            "  --script FILE    the script of a headless run (\"-\" reads standard input)\n"
            "  --seed N         seed the random generator with N (0 to 4294967295) so that\n"
            "                   runs repeat; without it the generator is seeded from the clock\n"
+           "  --data DIR       take the game's data (the folder holding Data/) from DIR\n"
            "  --help           show this help and exit\n"
            "  --version        show the version and exit\n"
+           "\n"
+           "Game data: the pictures and sounds are looked for in the folder named by\n"
+           "--data DIR, else in $VELORIX_DATA, else beside the executable (a build),\n"
+           "else in the installed data folder (" VX_DATA_REL " from the executable).\n"
            "\n"
            "Script commands, one a line (blank lines and lines starting with # are skipped):\n"
            "  wait MS                  advance the game clock by MS milliseconds\n"

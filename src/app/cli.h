@@ -13,6 +13,7 @@ struct Options {
     bool headless = false;
     std::string script;                  // --script FILE, "-" for standard input
     std::optional<std::uint32_t> seed;   // --seed N
+    std::string dataDir;                 // --data DIR: the folder holding Data/
 };
 
 struct ParseResult {

@@ -5,11 +5,17 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include "app/cli.h"
 #include "app/headless.h"
 #include "app/play.h"
+#include "ui/data_folder.h"
+
+#ifndef VX_DATA_REL
+#define VX_DATA_REL "../share/velorix"
+#endif
 
 namespace {
 
@@ -48,6 +54,18 @@ int main(int argc, char** argv)
     if (o.version) {
         std::fputs(vx::cli::versionText().c_str(), stdout);
         return 0;
+    }
+    // The game's own files come from its data folder, wherever the program
+    // was started; without one there is nothing to play.
+    {
+        const char* env = std::getenv("VELORIX_DATA");
+        const vx::DataFolderResult data =
+            vx::findDataFolder({o.dataDir, env ? env : "", vx::executableDir(argv[0]), VX_DATA_REL});
+        if (data.folder.empty()) {
+            std::fprintf(stderr, "velorix: %s\n", data.error.c_str());
+            return 1;
+        }
+        vx::setDataFolder(data.folder);
     }
     quietRuntimeDir();
     if (!o.headless) {

@@ -8,6 +8,7 @@
 #include "app/game.h"
 #include "sound/qt_sound_output.h"
 #include "ui/clock.h"
+#include "ui/data_folder.h"
 #include "ui/qt/loop.h"
 #include "ui/qt/view.h"
 
@@ -25,7 +26,8 @@ int runWindowed(int& argc, char** argv, std::optional<std::uint32_t> seed)
     }
 
     vx::SteadyClock clock;
-    vx::QtSoundOutput sound;
+    vx::QtSoundOutput files;
+    vx::DataFolderSound sound(files);  // the sound files come from the data folder
     Game game(clock, sound, seed, screenW, screenH);
     game.app().setErrorReporter([](const std::string& message) {
         QMessageBox::critical(nullptr, QStringLiteral("Velorix"), QString::fromStdString(message));

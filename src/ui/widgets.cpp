@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/data_folder.h"
 #include "ui/form.h"
 
 namespace vx {
@@ -15,7 +16,14 @@ void Image::setPicture(PicturePtr p)
 
 void Image::loadFromFile(const std::string& path)
 {
-    setPicture(loadPictureFile(path));  // throws before anything changes
+    // The file comes from the data folder; the picture keeps the game's name.
+    PicturePtr loaded = loadPictureFile(dataFile(path));  // throws before anything changes
+    if (loaded->source != path) {
+        auto named = std::make_shared<Picture>(*loaded);
+        named->source = path;
+        loaded = std::move(named);
+    }
+    setPicture(std::move(loaded));
 }
 
 void Image::setStretch(bool s)
