@@ -435,7 +435,7 @@ TEST(RunnerEnd, AFountainPictureThatFailsToLoadEndsTheProgram)
     const Case cases[] = {{"fushb.ico", 300}, {"fushb2.ico", 700}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.missing.toStdString());
-        // A game folder whose Data/ lacks one picture.
+        // A data folder (named by --data) whose Data/ lacks one picture.
         QTemporaryDir game;
         ASSERT_TRUE(game.isValid());
         ASSERT_TRUE(QDir(game.path()).mkdir("Data"));
@@ -443,7 +443,7 @@ TEST(RunnerEnd, AFountainPictureThatFailsToLoadEndsTheProgram)
             if (name == c.missing) continue;
             ASSERT_TRUE(QFile::copy("Data/" + name, game.filePath("Data/" + name)));
         }
-        const Result r = velorix({"--headless", "--script", "-"}, "wait 250\nwait 5000\nprint time\n",
+        const Result r = velorix({"--headless", "--script", "-", "--data", game.path()}, "wait 250\nwait 5000\nprint time\n",
                                  QProcessEnvironment::systemEnvironment(), game.path());
         // The run exits with whatever status the game itself ends with.
         EXPECT_EQ(r.out, "");
