@@ -60,7 +60,8 @@ TEST_F(DataFolders, TheFirstPlaceInTheSearchOrderThatHoldsDataWins)
         // The player's one line names every folder looked at.
         EXPECT_EQ(r.error.find('\n'), std::string::npos);
         if (c.folder.empty()) {
-            for (const std::string& s : r.searched) EXPECT_NE(r.error.find(s), std::string::npos) << s;
+            for (const std::string& s : r.searched)
+                EXPECT_NE(r.error.find(s), std::string::npos) << s;
         }
     }
 }

@@ -61,6 +61,8 @@ for size in 16 24 32 48 64 128 256; do
 done
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >"$tmp/as.log" 2>&1 ||
     fail "appstreamcli validate: $(cat "$tmp/as.log")"
+appstreamcli validate-tree --no-net "$prefix" >"$tmp/as.log" 2>&1 ||
+    fail "appstreamcli validate-tree: $(cat "$tmp/as.log")"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$prefix/share/metainfo/$id.metainfo.xml" ||
     fail "the metadata does not launch the desktop entry"
 if MANWIDTH=80 MANPATH="$prefix/share/man" man --warnings 6 velorix >"$tmp/man.txt" 2>"$tmp/man.err"; then
