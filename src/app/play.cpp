@@ -16,6 +16,8 @@ int runWindowed(int& argc, char** argv, std::optional<std::uint32_t> seed)
 {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName("Velorix");
+    // Desktops match the window to its menu entry and icon by this name.
+    QGuiApplication::setDesktopFileName("io.github.velorix.Velorix");
     // Windows come and go as the model says; only the end of the program ends the loop.
     QApplication::setQuitOnLastWindowClosed(false);
 
