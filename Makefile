@@ -52,7 +52,7 @@ install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) $(if $(PREFIX),--prefix "$(PREFIX)")
 
 uninstall:
-	cmake -DBUILD="$(abspath $(BUILD))" -P cmake/uninstall.cmake
+	DESTDIR="$(DESTDIR)" cmake -DBUILD="$(abspath $(BUILD))" -P cmake/uninstall.cmake
 
 # The package lands in $(BUILD)/package.
 deb: build
