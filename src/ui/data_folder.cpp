@@ -51,10 +51,12 @@ DataFolderResult findDataFolder(const DataSearch& s)
     auto chosen = [&](const std::string& dir, const std::string& how) {
         const std::string abs = absoluteClean(dir);
         r.searched.push_back(abs);
+        std::error_code ec;
         if (holdsData(abs))
             r.folder = abs;
         else
-            r.error = "no game data in " + abs + " (named by " + how + "): it holds no Data folder";
+            r.error = "no game data in " + abs + " (named by " + how +
+                      "): " + (fs::is_directory(abs, ec) ? "it holds no Data folder" : "no such folder");
         return r;
     };
     if (!s.option.empty()) return chosen(s.option, "--data");

@@ -73,6 +73,8 @@ TEST_F(DataFolders, TheMessageSaysWhatToDo)
                               path("share/velorix") + "; name it with --data DIR or VELORIX_DATA");
     const auto named = vx::findDataFolder({"", path("empty"), "", ""});
     EXPECT_EQ(named.error, "no game data in " + path("empty") + " (named by VELORIX_DATA): it holds no Data folder");
+    const auto missing = vx::findDataFolder({path("gone"), "", "", ""});
+    EXPECT_EQ(missing.error, "no game data in " + path("gone") + " (named by --data): no such folder");
 }
 
 TEST(DataFile, GameNamesResolveAgainstTheFolderOthersStay)
