@@ -26,7 +26,8 @@ public:
     explicit Image(std::string name) : Control(Kind::Image, std::move(name)) {}
     const PicturePtr& picture() const { return picture_; }
     void setPicture(PicturePtr p);
-    // Loads a picture file; on failure throws PictureError and keeps the old picture.
+    // Loads one of the game's picture files from the data folder (see
+    // data_folder.h); on failure throws PictureError and keeps the old picture.
     void loadFromFile(const std::string& path);
     bool stretch() const { return stretch_; }
     void setStretch(bool s);
