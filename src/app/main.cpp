@@ -1,8 +1,6 @@
 // Program entry: play in a window, or run a script headless.
 #include <QApplication>
 #include <QDir>
-#include <QFile>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +9,7 @@
 #include "app/cli.h"
 #include "app/headless.h"
 #include "app/play.h"
+#include "app/runtime_dir.h"
 #include "ui/data_folder.h"
 
 #ifndef VX_DATA_REL
@@ -18,17 +17,6 @@
 #endif
 
 namespace {
-
-// Qt warns on every start when the session has no runtime folder (as in CI
-// and on servers); the game gives it a private one instead.
-void quietRuntimeDir()
-{
-    if (qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) return;
-    const QString dir = QDir::tempPath() + "/velorix-runtime-" + QString::number(getuid());
-    if (!QDir().mkpath(dir)) return;
-    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", dir.toLocal8Bit());
-}
 
 // Qt aborts without a word of ours when it finds no display; say why first.
 bool haveDisplay()
@@ -67,7 +55,9 @@ int main(int argc, char** argv)
         }
         vx::setDataFolder(data.folder);
     }
-    quietRuntimeDir();
+    // Qt warns on every start when the session has no runtime folder (as in
+    // CI and on servers); the game makes a private one and removes it at the end.
+    const vx::RuntimeDir runtimeDir(QDir::tempPath().toStdString());
     if (!o.headless) {
         if (!haveDisplay()) {
             std::fputs("velorix: there is no display to open the game window on (DISPLAY is not set).\n"

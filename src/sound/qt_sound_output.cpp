@@ -57,7 +57,12 @@ void QtSoundOutput::stop() {
 
 void QtSoundOutput::play(const std::string& path, unsigned /*flags: always asynchronous*/) {
     stop();
-    if (!isPlayableWav(path)) return;
+    refusal_.clear();
+    if (!isPlayableWav(path, &refusal_)) {
+        const std::string note = "velorix: not playing \"" + path + "\": " + refusal_;
+        if (refusal_ != "file not found" && noted_.insert(note).second) std::fprintf(stderr, "%s\n", note.c_str());
+        return;
+    }
     current_ = path;
     if (!deviceAvailable()) return;
     const QString absolute = QFileInfo(QString::fromStdString(path)).absoluteFilePath();

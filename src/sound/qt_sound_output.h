@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <set>
 #include <string>
 
 #include "ui/sound.h"
@@ -11,7 +12,10 @@ namespace vx {
 // The game's sound output on Qt Multimedia. Each play() stops what plays
 // and starts the new file on a fresh QSoundEffect, but only if the file
 // passes isPlayableWav: a broken wave file can leave QSoundEffect loading
-// forever, so such files never reach Qt and the output simply stays quiet.
+// forever, and QSoundEffect keeps the whole file in memory, so such files
+// never reach Qt and the output simply stays quiet. A file that is there
+// but refused is named on stderr once, with the reason; a missing one (the
+// game plays "Data/Sound/x" to silence the music) is not.
 // Without an audio output device the game plays on silently, with one
 // note on stderr. Use on the GUI thread, with a Q(Gui)Application alive.
 class QtSoundOutput : public SoundOutput {
@@ -33,6 +37,8 @@ public:
     const std::string& current() const { return current_; }
     // Whether a QSoundEffect is holding the current file (false when silent).
     bool hasEffect() const { return effect_ != nullptr; }
+    // Why the last play() refused its file; empty when it was accepted.
+    const std::string& refusal() const { return refusal_; }
 
 private:
     void stop();
@@ -41,6 +47,8 @@ private:
     DeviceCheck check_;
     std::unique_ptr<QSoundEffect> effect_;
     std::string current_;
+    std::string refusal_;
+    std::set<std::string> noted_;  // refusals already written to stderr (the game plays four paths)
 };
 
 }  // namespace vx

@@ -1,55 +1,105 @@
 #include "sound/wav_check.h"
 
-#include <cstdint>
+#include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <vector>
 
 namespace vx {
 namespace {
 
-std::uint32_t le32(const unsigned char* p) {
+std::uint32_t le32(const unsigned char* p)
+{
     return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
 }
 
-std::uint16_t le16(const unsigned char* p) { return std::uint16_t(p[0] | p[1] << 8); }
+std::uint16_t le16(const unsigned char* p)
+{
+    return std::uint16_t(p[0] | p[1] << 8);
+}
 
-bool fail(std::string* why, const std::string& reason) {
+bool fail(std::string* why, const std::string& reason)
+{
     if (why) *why = reason;
     return false;
 }
 
-}  // namespace
+std::string megabytes(std::uintmax_t bytes)
+{
+    return std::to_string((bytes + (1u << 20) - 1) >> 20) + " MB";
+}
 
-bool isPlayableWav(const std::string& path, std::string* why) {
+// The file seen through one buffer that only moves forward: bytes already
+// in the buffer cost nothing, others one seek and one read of a window.
+class Window {
+  public:
+    Window(std::ifstream& in, std::uintmax_t size) : in_(in), size_(size), buffer_(kWavReadWindow) {}
+
+    // The n bytes at pos, or nullptr when they cannot be read.
+    const unsigned char* at(std::uintmax_t pos, std::size_t n)
+    {
+        if (pos < start_ || pos + n > start_ + length_) {
+            const std::uintmax_t want = std::min<std::uintmax_t>(buffer_.size(), size_ - std::min(pos, size_));
+            if (want < n) return nullptr;
+            in_.clear();
+            if (!in_.seekg(std::streamoff(pos))) return nullptr;
+            in_.read(reinterpret_cast<char*>(buffer_.data()), std::streamsize(want));
+            start_ = pos;
+            length_ = std::size_t(in_.gcount());
+            if (length_ < n) return nullptr;
+        }
+        return buffer_.data() + (pos - start_);
+    }
+
+  private:
+    std::ifstream& in_;
+    std::uintmax_t size_;
+    std::vector<unsigned char> buffer_;
+    std::uintmax_t start_ = 0;
+    std::size_t length_ = 0;
+};
+
+} // namespace
+
+bool isPlayableWav(const std::string& path, std::string* why)
+{
     namespace fs = std::filesystem;
     std::error_code ec;
     if (path.empty()) return fail(why, "no file name");
-    if (!fs::is_regular_file(path, ec)) return fail(why, fs::exists(path, ec) ? "not a regular file" : "file not found");
+    if (!fs::is_regular_file(path, ec))
+        return fail(why, fs::exists(path, ec) ? "not a regular file" : "file not found");
     const std::uintmax_t size = fs::file_size(path, ec);
     if (ec) return fail(why, "cannot read file size");
     if (size < 12) return fail(why, size == 0 ? "empty file" : "too short for a RIFF header");
+    if (size > kMaxSoundFileBytes)
+        return fail(why, "too large to play (" + megabytes(size) + "; sounds of up to " +
+                             megabytes(kMaxSoundFileBytes) + " are played)");
 
     std::ifstream in(path, std::ios::binary);
     if (!in) return fail(why, "cannot open file");
-    unsigned char head[12];
-    if (!in.read(reinterpret_cast<char*>(head), 12)) return fail(why, "cannot read RIFF header");
-    if (std::string(reinterpret_cast<char*>(head), 4) != "RIFF" || std::string(reinterpret_cast<char*>(head) + 8, 4) != "WAVE")
+    Window file(in, size);
+    const unsigned char* head = file.at(0, 12);
+    if (!head) return fail(why, "cannot read RIFF header");
+    if (std::string(reinterpret_cast<const char*>(head), 4) != "RIFF" ||
+        std::string(reinterpret_cast<const char*>(head) + 8, 4) != "WAVE")
         return fail(why, "not a RIFF/WAVE file");
 
     bool haveFormat = false;
     std::uintmax_t pos = 12;
-    while (pos + 8 <= size) {
-        unsigned char chunk[8];
-        in.seekg(std::streamoff(pos));
-        if (!in.read(reinterpret_cast<char*>(chunk), 8)) return fail(why, "cannot read chunk header");
-        const std::string id(reinterpret_cast<char*>(chunk), 4);
+    for (int chunks = 0; pos + 8 <= size; ++chunks) {
+        if (chunks == kMaxWavChunks)
+            return fail(why, "no 'data' chunk within the first " + std::to_string(kMaxWavChunks) + " chunks");
+        const unsigned char* chunk = file.at(pos, 8);
+        if (!chunk) return fail(why, "cannot read chunk header");
+        const std::string id(reinterpret_cast<const char*>(chunk), 4);
         const std::uint32_t len = le32(chunk + 4);
         const std::uintmax_t body = pos + 8;
         if (id == "fmt ") {
             if (len < 16 || body + 16 > size) return fail(why, "'fmt ' chunk too short");
-            unsigned char f[16];
-            if (!in.read(reinterpret_cast<char*>(f), 16)) return fail(why, "cannot read 'fmt ' chunk");
+            const unsigned char* f = file.at(body, 16);
+            if (!f) return fail(why, "cannot read 'fmt ' chunk");
             const std::uint16_t format = le16(f);
             const std::uint16_t channels = le16(f + 2);
             const std::uint32_t rate = le32(f + 4);
@@ -67,9 +117,9 @@ bool isPlayableWav(const std::string& path, std::string* why) {
             if (body + len > size) return fail(why, "'data' chunk longer than the file (truncated)");
             return true;
         }
-        pos = body + len + (len & 1u);  // chunks are padded to even length
+        pos = body + len + (len & 1u); // chunks are padded to even length
     }
     return fail(why, haveFormat ? "no 'data' chunk" : "no 'fmt ' chunk");
 }
 
-}  // namespace vx
+} // namespace vx

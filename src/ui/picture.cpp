@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include "ui/picture_header.h"
+
 namespace vx {
 
 PicturePtr loadPictureFile(const std::string& path)
@@ -14,10 +16,13 @@ PicturePtr loadPictureFile(const std::string& path)
     else if (ext == "bmp") kind = PictureKind::Bitmap;
     else throw PictureError("cannot load picture \"" + path + "\": unknown picture type \"." + ext.toStdString() + "\"");
 
-    if (!QFileInfo(file).isFile())
-        throw PictureError("cannot load picture \"" + path + "\": no such file");
+    // Sizes and lengths are checked from the header first, so that no file
+    // makes the decoder allocate an absurd image or read past its end.
+    if (const std::string problem = pictureHeaderProblem(file, kind == PictureKind::Icon); !problem.empty())
+        throw PictureError("cannot load picture \"" + path + "\": " + problem);
     QImageReader reader(file, ext.toLatin1());
     reader.setDecideFormatFromContent(false);
+    reader.setAllocationLimit(128);  // MiB; a second guard for what the header check cannot see
     QImage image = reader.read();
     if (image.isNull())
         throw PictureError("cannot load picture \"" + path + "\": " + reader.errorString().toStdString());

@@ -1,5 +1,7 @@
 // The fountain spray: four pictures per cycle, read from the Data folder
 // every time, and the end of the program when one cannot be read.
+#include <QDir>
+#include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -94,11 +96,8 @@ protected:
     void SetUp() override
     {
         home_ = fs::current_path();
-        dir_ = fs::temp_directory_path() /
-               ("velorix-spray-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        ASSERT_TRUE(tmp_.isValid());
+        dir_ = tmp_.path().toStdString();
         fs::copy(home_ / "Data", dir_ / "Data", fs::copy_options::recursive);
         fs::current_path(dir_);
     }
@@ -107,7 +106,6 @@ protected:
         stderrLines();  // ends a capture an early failure left running
         game.reset();
         fs::current_path(home_);
-        fs::remove_all(dir_);
     }
     // Starts the game in the prepared folder and records standard error
     // until the end of the test's run.
@@ -137,6 +135,7 @@ protected:
         return "(loaded)";
     }
 
+    QTemporaryDir tmp_{QDir::tempPath() + "/velorix-spray-XXXXXX"};  // removed with the fixture
     fs::path home_, dir_;
     bool capturing_ = false;
 };

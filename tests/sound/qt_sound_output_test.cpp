@@ -12,11 +12,13 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
+#include "../support/temp_dir.h"
+#include "app/runtime_dir.h"
 #include "sound/qt_sound_output.h"
 #include "sound/wav_check.h"
 #include "synth.h"
@@ -37,12 +39,8 @@ namespace {
 constexpr auto kNoHang = std::chrono::seconds(15);
 
 fs::path workDir() {
-    static const fs::path d = [] {
-        fs::path p = fs::temp_directory_path() / ("vx_sound_output_" + std::to_string(::getpid()));
-        fs::create_directories(p);
-        return p;
-    }();
-    return d;
+    static const vx::test::TempDir d("vx_sound_output_");
+    return d.path();
 }
 
 // The game's three sounds, rendered from the real scores into the temp dir.
@@ -76,11 +74,36 @@ std::string readFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// The game's effect with a header that claims 4 GB of samples.
+std::string claimsFourGigabytes(std::string wav) {
+    const size_t data = wav.find("data");
+    if (data != std::string::npos) wav.replace(data + 4, 4, "\xff\xff\xff\xff");
+    return wav;
+}
+
+// The game's effect with `n` empty unknown chunks before its samples.
+std::string junkChunksBeforeData(const std::string& wav, int n) {
+    const size_t data = wav.find("data");
+    std::string junk;
+    for (int i = 0; i < n; ++i) junk += std::string("junk\0\0\0\0", 8);
+    return wav.substr(0, data) + junk + wav.substr(data);
+}
+
+// The game's effect followed by zeros up to one byte more than the player takes.
+std::string tooLargeFile() {
+    const std::string path = writeFile("too large.wav", readFile(gameSounds().at(2)));
+    fs::resize_file(path, vx::kMaxSoundFileBytes + 1);  // sparse: costs no disk
+    return path;
+}
+
 // Files that must never reach QSoundEffect.
 std::vector<std::string> brokenFiles() {
     const std::string good = readFile(gameSounds().at(2));
     fs::create_directories(workDir() / "a folder.wav");
     return {
+        tooLargeFile(),
+        writeFile("4 GB of samples.wav", claimsFourGigabytes(good)),
+        writeFile("junk chunks.wav", junkChunksBeforeData(good, 1000)),
         (workDir() / "missing.wav").string(),
         writeFile("empty.wav", ""),
         writeFile("truncated header.wav", good.substr(0, 30)),
@@ -123,9 +146,33 @@ TEST_P(EachMode, BrokenFilesStopTheCurrentSound) {
             out.play(bad, 1);
             EXPECT_EQ(out.current(), "");
             EXPECT_FALSE(out.hasEffect());
+            EXPECT_NE(out.refusal(), "");
             spinEvents(10);
         }
     }
+}
+
+// A refused file is named on stderr once with the reason; a missing one (the
+// game plays one on purpose to silence the music) never.
+TEST_P(EachMode, RefusalsAreNamedOnceAndMissingFilesNever) {
+    QtSoundOutput out(GetParam());
+    const std::string tooLarge = tooLargeFile();
+    const std::string missing = (workDir() / "x").string();
+    ::testing::internal::CaptureStderr();
+    for (int round = 0; round < 3; ++round) {
+        out.play(tooLarge, 1);
+        EXPECT_NE(out.refusal().find("too large"), std::string::npos) << out.refusal();
+        out.play(missing, 1);
+        EXPECT_EQ(out.refusal(), "file not found");
+        out.play(gameSounds().front(), 1);
+        EXPECT_EQ(out.refusal(), "");
+    }
+    std::vector<std::string> notes;
+    std::istringstream err(::testing::internal::GetCapturedStderr());
+    for (std::string line; std::getline(err, line);)
+        if (line.find("not playing") != std::string::npos) notes.push_back(line);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_NE(notes[0].find("velorix: not playing \"" + tooLarge + "\": too large"), std::string::npos) << notes[0];
 }
 
 TEST_P(EachMode, EachPlayReplacesThePrevious) {
@@ -168,6 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, EachMode,
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const vx::RuntimeDir runtimeDir(fs::temp_directory_path().string());
     ::testing::InitGoogleTest(&argc, argv);
     auto app = std::make_unique<QGuiApplication>(argc, argv);
     int rc = RUN_ALL_TESTS();
@@ -180,7 +228,5 @@ int main(int argc, char** argv) {
                      static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
         rc = 1;
     }
-    std::error_code ec;
-    fs::remove_all(workDir(), ec);
     return rc;
 }

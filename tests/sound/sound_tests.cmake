@@ -7,7 +7,7 @@ gtest_discover_tests(vx_wav_check_test PROPERTIES TIMEOUT 60)
 
 # Plays the game's own tracks, rendered from the scores by the synth's core.
 add_executable(vx_qt_sound_output_test ${CMAKE_CURRENT_LIST_DIR}/qt_sound_output_test.cpp)
-target_link_libraries(vx_qt_sound_output_test PRIVATE vx_sound_output vx_synth_core Qt6::Gui GTest::gtest)
+target_link_libraries(vx_qt_sound_output_test PRIVATE vx_sound_output vx_synth_core vx_runtime_dir Qt6::Gui GTest::gtest)
 target_compile_definitions(vx_qt_sound_output_test PRIVATE
     VX_SCORES_DIR="${CMAKE_CURRENT_LIST_DIR}/../../tools/synth/scores")
 gtest_discover_tests(vx_qt_sound_output_test

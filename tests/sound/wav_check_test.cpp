@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
+#include "../support/temp_dir.h"
 #include "sound/wav_check.h"
 
 namespace fs = std::filesystem;
@@ -74,6 +74,37 @@ Bytes listChunk() {  // an odd-sized chunk the reader must skip, pad byte includ
 
 Bytes firstBytes(Bytes b, size_t n) { b.resize(n); return b; }
 
+Bytes chunk(const char* id, std::uint32_t declared, std::uint32_t actual) {
+    Bytes b;
+    tag(b, id);
+    put32(b, declared);
+    b.resize(b.size() + actual, 0);
+    return b;
+}
+
+// 'fmt ', then `extra` empty chunks, then 'data': how files full of tiny
+// unknown chunks look.
+Bytes junkChunks(int extra) {
+    std::vector<Bytes> chunks{fmtChunk({})};
+    for (int i = 0; i < extra; ++i) chunks.push_back(chunk("junk", 0, 0));
+    chunks.push_back(dataChunk(64, 64));
+    return riff(chunks);
+}
+
+// A header whose 'data' chunk claims the rest of a file of `total` bytes;
+// the file is then grown to that size (sparse, so it costs no disk).
+Bytes dataUpTo(std::uintmax_t total) {
+    const Bytes head = riff({fmtChunk({}), dataChunk(0, 0)});
+    return riff({fmtChunk({}), dataChunk(std::uint32_t(total - head.size()), 0)});
+}
+
+// A PCM 'fmt ' chunk whose header claims `declared` bytes.
+Bytes fmtClaiming(std::uint32_t declared) {
+    Bytes b = fmtChunk({});
+    for (int i = 0; i < 4; ++i) b[4 + i] = std::uint8_t(declared >> (8 * i));
+    return b;
+}
+
 enum class Kind { Bytes, Missing, Directory };
 
 struct Case {
@@ -82,6 +113,7 @@ struct Case {
     Bytes content;
     bool playable;
     const char* reason;     // part of the explanation for an unplayable file
+    std::uintmax_t growTo = 0;  // when set, the file is then grown to this size with zeros
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -89,12 +121,8 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 class WavCheck : public ::testing::TestWithParam<Case> {
 protected:
     static fs::path dir() {
-        static const fs::path d = [] {
-            fs::path p = fs::temp_directory_path() / ("vx_wav_check_" + std::to_string(::getpid()));
-            fs::create_directories(p);
-            return p;
-        }();
-        return d;
+        static const vx::test::TempDir d("vx_wav_check_");
+        return d.path();
     }
 };
 
@@ -105,6 +133,8 @@ TEST_P(WavCheck, DecidesByContent) {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(c.content.data()), std::streamsize(c.content.size()));
         ASSERT_TRUE(out.good());
+        out.close();
+        if (c.growTo) fs::resize_file(path, c.growTo);
     } else if (c.kind == Kind::Directory) {
         fs::create_directories(path);
     }
@@ -149,7 +179,23 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"no_data.wav", Kind::Bytes, riff({fmtChunk(k8bit)}), false, "no 'data'"},
         Case{"no_fmt.wav", Kind::Bytes, riff({listChunk()}), false, "no 'fmt '"},
         Case{"no_samples.wav", Kind::Bytes, wav(k8bit, 0), false, "no samples"},
-        Case{"a_directory.wav", Kind::Directory, {}, false, "not a regular file"}),
+        Case{"a_directory.wav", Kind::Directory, {}, false, "not a regular file"},
+        // Bounds: whatever a file holds, only its first chunks are looked at
+        // and the player is never handed more than it can hold.
+        Case{"chunks_up_to_the_cap.wav", Kind::Bytes, junkChunks(vx::kMaxWavChunks - 2), true, ""},
+        Case{"chunks_past_the_cap.wav", Kind::Bytes, junkChunks(vx::kMaxWavChunks - 1), false, "first 64 chunks"},
+        Case{"junk_chunks_then_data.wav", Kind::Bytes, junkChunks(100000), false, "first 64 chunks"},
+        Case{"long_chunk_before_data.wav", Kind::Bytes,
+             riff({fmtChunk(k8bit), chunk("LIST", 3 * vx::kWavReadWindow + 1, 3 * vx::kWavReadWindow + 2),
+                   listChunk(), dataChunk(64, 64)}), true, ""},
+        Case{"data_claims_4GB.wav", Kind::Bytes, riff({fmtChunk(k8bit), dataChunk(0xFFFFFFFFu, 100)}), false,
+             "truncated"},
+        Case{"fmt_claims_4GB.wav", Kind::Bytes, riff({fmtClaiming(0xFFFFFFF0u), dataChunk(64, 64)}), false,
+             "no 'data'"},
+        Case{"as_large_as_allowed.wav", Kind::Bytes, dataUpTo(vx::kMaxSoundFileBytes), true, "", vx::kMaxSoundFileBytes},
+        Case{"one_byte_too_large.wav", Kind::Bytes, dataUpTo(vx::kMaxSoundFileBytes), false, "too large",
+             vx::kMaxSoundFileBytes + 1},
+        Case{"4GB_file.wav", Kind::Bytes, dataUpTo(0xFFFFFFFFu), false, "too large", 0xFFFFFFFFu}),
     [](const ::testing::TestParamInfo<Case>& info) {
         std::string n = info.param.name;
         for (char& ch : n) {

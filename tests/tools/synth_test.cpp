@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "../support/temp_dir.h"
 #include "synth.h"
 
 namespace fs = std::filesystem;
@@ -19,12 +20,8 @@ using namespace vx::synth;
 namespace {
 
 fs::path workDir() {
-    static const fs::path d = [] {
-        fs::path p = fs::temp_directory_path() / ("vx_synth_test_" + std::to_string(::getpid()));
-        fs::create_directories(p);
-        return p;
-    }();
-    return d;
+    static const vx::test::TempDir d("vx_synth_test_");
+    return d.path();
 }
 
 std::string readFile(const fs::path& path) {
