@@ -62,3 +62,28 @@ deb: build
 # The package as a distribution would check it.
 deb-check: deb
 	lintian --fail-on error --info $(BUILD)/package/velorix_*.deb
+
+# --- Sanitizers and random input: make sanitize, make fuzz ---
+# The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer
+# (no recovery: the first finding fails) in its own folder, then a seeded
+# random-input run of the headless runner under them. FUZZ_SEED repeats a run.
+SAN_BUILD ?= build-sanitize
+SAN_FLAGS := -O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all
+SAN_ENV := ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:strict_string_checks=1 \
+           UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+           LSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitize/lsan.supp
+FUZZ_SEED ?= $(shell date +%s)
+FUZZ_RUNS ?= 12
+FUZZ_STEPS ?= 150
+FUZZ = ../tools/fuzz/vx_fuzz --seed $(FUZZ_SEED) --runs $(FUZZ_RUNS) --steps $(FUZZ_STEPS)
+
+.PHONY: sanitize fuzz
+sanitize: deps
+	@test -f $(SAN_BUILD)/CMakeCache.txt || cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug \
+	  -DCMAKE_CXX_FLAGS="$(SAN_FLAGS)" $(LAUNCHER)
+	$(SAN_ENV) cmake --build $(SAN_BUILD) -j $(JOBS)
+	cd $(SAN_BUILD) && $(SAN_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(SAN_BUILD)/game && $(SAN_ENV) QT_QPA_PLATFORM=offscreen $(FUZZ)
+
+fuzz: build
+	cd $(BUILD)/game && QT_QPA_PLATFORM=offscreen $(FUZZ)

@@ -1,8 +1,14 @@
 #include "app/headless.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QString>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <exception>
 #include <fstream>
@@ -12,6 +18,7 @@
 
 #include "app/game.h"
 #include "app/headless_items.h"
+#include "app/headless_printable.h"
 #include "app/headless_script.h"
 #include "ui/qt/render.h"
 #include "ui/recording_sound.h"
@@ -38,6 +45,14 @@ std::string oneLine(const std::string& v)
         else out += c;
     }
     return out;
+}
+
+// Why print or dump output failed; errno says it when the stream set it.
+std::string outputError()
+{
+    std::string m = "cannot write the output";
+    if (errno) m += std::string(": ") + std::strerror(errno);
+    return m;
 }
 
 bool compare(const std::string& actual, CompareOp op, const ExpectedValue& expected)
@@ -69,7 +84,7 @@ public:
         game_ = std::make_unique<Game>(clock_, sound_, options.seed);
         // The program's default error report goes to the error stream, as
         // a message box would show it in the window.
-        game_->app().setErrorReporter([this](const std::string& m) { err_ << kProgram << m << '\n'; });
+        game_->app().setErrorReporter([this](const std::string& m) { err_ << kProgram << printable(m, 1000) << '\n'; });
         items_ = std::make_unique<Items>(*game_, clock_, sound_);
     }
 
@@ -80,7 +95,7 @@ public:
             try {
                 status = std::visit([this, &line](const auto& cmd) { return exec(line, cmd); }, line.command);
             } catch (const LineError& e) {
-                err_ << kProgram << "script line " << line.number << ": " << e.message << '\n';
+                err_ << kProgram << "script line " << line.number << ": " << printable(e.message, 4000) << '\n';
                 return kStatusBadScript;
             }
             if (status) return *status;
@@ -111,7 +126,7 @@ private:
     Object need(const std::string& name) const
     {
         Object o = items_->find(name);
-        if (!o) throw LineError{"unknown name \"" + name + "\""};
+        if (!o) throw LineError{"unknown name \"" + printable(name) + "\""};
         return o;
     }
 
@@ -120,7 +135,7 @@ private:
     {
         Object o = need(name);
         T* c = o.control ? dynamic_cast<T*>(o.control) : nullptr;
-        if (!c) throw LineError{name + " is " + o.kindPhrase() + ", not " + what};
+        if (!c) throw LineError{printable(name) + " is " + o.kindPhrase() + ", not " + what};
         return c;
     }
 
@@ -171,7 +186,7 @@ private:
             m->form()->setFocus(m);
             m->setText(t.text);
         } else {
-            throw LineError{t.name + " is " + need(t.name).kindPhrase() + ", not an edit"};
+            throw LineError{printable(t.name) + " is " + need(t.name).kindPhrase() + ", not an edit"};
         }
         return std::nullopt;
     }
@@ -203,8 +218,9 @@ private:
         // Every item is looked up before anything is written.
         std::vector<std::string> values;
         for (const auto& item : p.items) values.push_back(valueOf(item));
+        errno = 0;  // a failed write leaves its reason
         for (std::size_t i = 0; i < values.size(); ++i) out_ << p.items[i] << '=' << oneLine(values[i]) << '\n';
-        out_.flush();
+        flushOutput();
         return std::nullopt;
     }
 
@@ -213,19 +229,20 @@ private:
         const std::string actual = valueOf(e.item);
         if (compare(actual, e.op, e.value)) return std::nullopt;
         out_.flush();
-        err_ << kProgram << "script line " << line.number << ": expectation failed: " << line.text
-             << " (actual: " << e.item << '=' << quoteIfNeeded(actual) << ")\n";
+        err_ << kProgram << "script line " << line.number << ": expectation failed: " << printable(line.text, 200)
+             << " (actual: " << printable(e.item) << '=' << printable(quoteIfNeeded(actual), 200) << ")\n";
         return kStatusExpectFailed;
     }
 
     std::optional<int> exec(const ScriptLine&, const DumpCmd&)
     {
+        errno = 0;
         items_->forEach([this](const Object& o) {
             out_ << items_->nameOf(o) << ' ' << o.kindName() << " parent=" << items_->parentOf(o);
             for (const auto& [name, value] : items_->properties(o)) out_ << ' ' << name << '=' << quoteIfNeeded(value);
             out_ << '\n';
         });
-        out_.flush();
+        flushOutput();
         return std::nullopt;
     }
 
@@ -234,9 +251,28 @@ private:
         if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
             throw LineError{"screenshots need a Qt GUI application"};
         const QImage image = qt::renderWindow(game_->form1());
-        if (image.isNull() || !image.save(QString::fromStdString(s.file), "PNG"))
-            throw LineError{"cannot write the screenshot \"" + s.file + "\""};
+        // Encoded first, then written and flushed, so that a full disk is
+        // found and not left as a short file that looks written.
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        const std::string failed = "cannot write the screenshot \"" + printable(s.file, 200) + "\"";
+        if (image.isNull() || !image.save(&buffer, "PNG")) throw LineError{failed};
+        QFile file(QString::fromStdString(s.file));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw LineError{failed + ": " + file.errorString().toStdString()};
+        const bool written = file.write(png) == png.size() && file.flush();
+        file.close();
+        if (!written || file.error() != QFileDevice::NoError)
+            throw LineError{failed + ": " + file.errorString().toStdString()};
         return std::nullopt;
+    }
+
+    // print and dump: output that cannot be written stops the run.
+    void flushOutput()
+    {
+        if (out_.flush()) return;
+        throw LineError{outputError()};
     }
 
     std::ostream& out_;
@@ -256,6 +292,10 @@ int run(std::istream& script, std::ostream& out, std::ostream& err, const RunOpt
         err << kProgram << "script line " << e->line << ": " << e->message << '\n';
         return kStatusBadScript;
     }
+    if (script.bad()) {
+        err << kProgram << "cannot read the script" << (errno ? std::string(": ") + std::strerror(errno) : "") << '\n';
+        return kStatusBadScript;
+    }
     std::unique_ptr<Runner> runner;
     try {
         runner = std::make_unique<Runner>(out, err, options);
@@ -263,15 +303,35 @@ int run(std::istream& script, std::ostream& out, std::ostream& err, const RunOpt
         err << kProgram << "the game could not start: " << e.what() << '\n';
         return kStatusBadScript;
     }
-    return runner->run(std::get<std::vector<ScriptLine>>(parsed));
+    int status = runner->run(std::get<std::vector<ScriptLine>>(parsed));
+    // Output that could not be written is a failed run, even at the end
+    // (a run that failed already said why).
+    errno = 0;
+    if (!out.flush() && status == kStatusOk) {
+        err << kProgram << outputError() << '\n';
+        status = kStatusBadScript;
+    }
+    if (!err.flush() && status == kStatusOk) status = kStatusBadScript;
+    return status;
 }
 
 int runFile(const std::string& path, std::ostream& out, std::ostream& err, const RunOptions& options)
 {
     if (path == "-") return run(std::cin, out, err, options);
+    // A folder or a device would read as an empty or endless script.
+    struct stat st {};
+    const std::string shown = "the script \"" + printable(path, 200) + "\"";
+    if (::stat(path.c_str(), &st) != 0) {
+        err << kProgram << "cannot open " << shown << ": " << std::strerror(errno) << '\n';
+        return kStatusBadScript;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        err << kProgram << shown << " is not a regular file\n";
+        return kStatusBadScript;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        err << kProgram << "cannot open the script \"" << path << "\"\n";
+        err << kProgram << "cannot open " << shown << ": " << std::strerror(errno) << '\n';
         return kStatusBadScript;
     }
     return run(in, out, err, options);

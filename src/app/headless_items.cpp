@@ -1,5 +1,7 @@
 #include "app/headless_items.h"
 
+#include "app/headless_printable.h"
+
 #include "app/counters.h"
 #include "app/game.h"
 #include "ui/recording_sound.h"
@@ -115,28 +117,28 @@ std::optional<std::string> Items::value(const std::string& item, std::string& er
     for (const auto& c : kCounters)
         if (item == c.name) return c.counter->str();
     if (item.starts_with("sound.")) {
-        const auto& calls = sound_.calls();
         const std::string prop = item.substr(6);
-        if (prop == "count") return std::to_string(calls.size());
-        if (prop == "last") return calls.empty() ? std::string() : calls.back().path;
-        if (prop == "lastflags") return calls.empty() ? std::string() : std::to_string(calls.back().flags);
-        error = "unknown item \"" + item + "\" (sound has count, last and lastflags)";
+        const bool none = sound_.count() == 0;
+        if (prop == "count") return std::to_string(sound_.count());
+        if (prop == "last") return none ? std::string() : sound_.last().path;
+        if (prop == "lastflags") return none ? std::string() : std::to_string(sound_.last().flags);
+        error = "unknown item \"" + printable(item) + "\" (sound has count, last and lastflags)";
         return std::nullopt;
     }
 
     const auto dot = item.rfind('.');
     if (dot == std::string::npos || dot == 0 || dot + 1 == item.size()) {
         if (find(item))
-            error = "\"" + item + "\" names no property; write " + item + ".PROPERTY";
+            error = "\"" + printable(item) + "\" names no property; write " + printable(item) + ".PROPERTY";
         else
-            error = "unknown item \"" + item + "\" (write NAME.PROPERTY, a counter, time or sound.count)";
+            error = "unknown item \"" + printable(item) + "\" (write NAME.PROPERTY, a counter, time or sound.count)";
         return std::nullopt;
     }
     const std::string name = item.substr(0, dot);
     const std::string prop = item.substr(dot + 1);
     const Object o = find(name);
     if (!o) {
-        error = "unknown name \"" + name + "\"";
+        error = "unknown name \"" + printable(name) + "\"";
         return std::nullopt;
     }
     const auto props = properties(o);
@@ -144,7 +146,7 @@ std::optional<std::string> Items::value(const std::string& item, std::string& er
         if (n == prop) return v;
     std::string kind = o.kindPhrase();
     kind = kind.substr(kind.find(' ') + 1);
-    error = "unknown property \"" + prop + "\" of the " + kind + " " + nameOf(o) + " (it has " +
+    error = "unknown property \"" + printable(prop) + "\" of the " + kind + " " + nameOf(o) + " (it has " +
             joinNames(props) + ")";
     return std::nullopt;
 }

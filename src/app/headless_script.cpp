@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "app/headless_printable.h"
+
 namespace vx::headless {
 
 namespace {
@@ -48,6 +50,18 @@ std::optional<CompareOp> parseOp(const std::string& s)
     return std::nullopt;
 }
 
+// Adds one hex digit to `v`; false if `c` is none.
+bool hexDigit(char c, int& v)
+{
+    int d;
+    if (c >= '0' && c <= '9') d = c - '0';
+    else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+    else return false;
+    v = v * 16 + d;
+    return true;
+}
+
 // A double-quoted string starting at s[pos]; nothing but blanks may follow.
 bool parseQuoted(const std::string& s, std::size_t pos, std::string& out, std::string& error)
 {
@@ -69,8 +83,19 @@ bool parseQuoted(const std::string& s, std::size_t pos, std::string& out, std::s
             case 'n': out += '\n'; break;
             case 'r': out += '\r'; break;
             case 't': out += '\t'; break;
+            case 'x': {
+                // \xHH, as dump and messages write a control byte.
+                int v = 0;
+                if (pos + 2 < s.size() && hexDigit(s[pos + 1], v) && hexDigit(s[pos + 2], v)) {
+                    out += char(v);
+                    pos += 2;
+                    break;
+                }
+                error = "malformed escape in a quoted value; write \\xHH with two hex digits";
+                return false;
+            }
             default:
-                error = std::string("unknown escape \\") + s[pos] + " in a quoted value";
+                error = "unknown escape \\" + printable(s.substr(pos, 1)) + " in a quoted value";
                 return false;
             }
             continue;
@@ -81,7 +106,7 @@ bool parseQuoted(const std::string& s, std::size_t pos, std::string& out, std::s
     return false;
 }
 
-std::string wantsArgs(const std::string& cmd, const char* usage)
+std::string wantsArgs(const std::string& cmd, const std::string& usage)
 {
     return "malformed " + cmd + " line; write: " + usage;
 }
@@ -158,7 +183,8 @@ std::optional<Command> parseLine(const std::string& line, std::string& error)
         const std::string ms = nextWord(line, pos);
         WaitCmd w{};
         if (!restTrimmed(line, pos).empty() || !parseInt(ms, w.ms) || w.ms < 0 || w.ms > kMaxWaitMs) {
-            error = wantsArgs(cmd, "wait MS, with MS a whole number of milliseconds from 0 to 1000000000000");
+            error = wantsArgs(cmd, "wait MS, with MS a whole number of milliseconds from 0 to " +
+                                       std::to_string(kMaxWaitMs));
             return std::nullopt;
         }
         return w;
@@ -177,13 +203,14 @@ std::optional<Command> parseLine(const std::string& line, std::string& error)
         const std::string count = nextWord(line, pos);
         k.count = 1;
         if (k.keyText.empty() || !restTrimmed(line, pos).empty() ||
-            (!count.empty() && (!parseInt(count, k.count) || k.count < 1))) {
-            error = wantsArgs(cmd, "key KEY [N], with N a whole number of presses from 1");
+            (!count.empty() && (!parseInt(count, k.count) || k.count < 1 || k.count > kMaxKeyPresses))) {
+            error = wantsArgs(cmd, "key KEY [N], with N a whole number of presses from 1 to " +
+                                       std::to_string(kMaxKeyPresses));
             return std::nullopt;
         }
         auto chord = parseKeyChord(k.keyText);
         if (!chord) {
-            error = "unknown key \"" + k.keyText + "\" (keys are written like Insert, Ctrl+Insert, Delete, A)";
+            error = "unknown key \"" + printable(k.keyText) + "\" (keys are written like Insert, Ctrl+Insert, Delete, A)";
             return std::nullopt;
         }
         k.key = *chord;
@@ -241,7 +268,7 @@ std::optional<Command> parseLine(const std::string& line, std::string& error)
         }
         auto parsedOp = parseOp(op);
         if (!parsedOp) {
-            error = "unknown comparison \"" + op + "\" (use == != < <= > >=)";
+            error = "unknown comparison \"" + printable(op) + "\" (use == != < <= > >=)";
             return std::nullopt;
         }
         e.op = *parsedOp;
@@ -270,7 +297,7 @@ std::optional<Command> parseLine(const std::string& line, std::string& error)
         }
         return s;
     }
-    error = "unknown command \"" + cmd + "\"";
+    error = "unknown command \"" + printable(cmd) + "\"";
     return std::nullopt;
 }
 

@@ -47,8 +47,11 @@ struct ScriptError {
     std::string message;
 };
 
-// The longest wait a line may ask for: about 31 years of game time.
-constexpr std::int64_t kMaxWaitMs = 1'000'000'000'000;
+// The longest wait a line may ask for, and the most presses of one key
+// line: each runs within about a minute of wall time on a slow machine (a
+// race with every timer running; see docs/headless.md for the cost).
+constexpr std::int64_t kMaxWaitMs = 86'400'000;  // one day of game time
+constexpr int kMaxKeyPresses = 10'000'000;
 
 // One line. Blank and comment lines give nothing and no error; a malformed
 // line gives nothing and says what is wrong in `error`.

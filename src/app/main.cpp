@@ -8,6 +8,7 @@
 
 #include "app/cli.h"
 #include "app/headless.h"
+#include "app/headless_printable.h"
 #include "app/play.h"
 #include "app/runtime_dir.h"
 #include "ui/data_folder.h"
@@ -31,16 +32,19 @@ int main(int argc, char** argv)
 {
     const vx::cli::ParseResult cmd = vx::cli::parse(argc, argv);
     if (!cmd.ok()) {
-        std::fprintf(stderr, "velorix: %s\nTry 'velorix --help' for more information.\n", cmd.error.c_str());
+        // Arguments may hold any bytes: shown escaped and cut short.
+        std::fprintf(stderr, "velorix: %s\nTry 'velorix --help' for more information.\n",
+                     vx::printable(cmd.error, 1000).c_str());
         return vx::cli::kUsageStatus;
     }
     const vx::cli::Options& o = cmd.options;
-    if (o.help) {
-        std::fputs(vx::cli::helpText().c_str(), stdout);
-        return 0;
-    }
-    if (o.version) {
-        std::fputs(vx::cli::versionText().c_str(), stdout);
+    if (o.help || o.version) {
+        std::fputs((o.help ? vx::cli::helpText() : vx::cli::versionText()).c_str(), stdout);
+        // Output to a full disk or a closed pipe is a failure, not a success.
+        if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+            std::perror("velorix: cannot write the output");
+            return vx::cli::kUsageStatus;
+        }
         return 0;
     }
     // The game's own files come from its data folder, wherever the program

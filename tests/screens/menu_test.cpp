@@ -136,7 +136,7 @@ TEST_F(MenuTest, MenuDuringARunKeepsTheRaceGoing)
     run({"BitBtn15"});
     advance(3000);
     const int clock = TimeCount;
-    const std::size_t played = sound.calls().size();
+    const std::size_t played = sound.count();
     run({"BitBtn2"});
     EXPECT_TRUE(f1().menu->visible());
     // Nothing is reset: the counters stay, and the clock goes on.
@@ -144,8 +144,8 @@ TEST_F(MenuTest, MenuDuringARunKeepsTheRaceGoing)
     advance(3000);
     EXPECT_GT(int(TimeCount), clock);
     // The menu track started anew.
-    ASSERT_GT(sound.calls().size(), played);
-    EXPECT_EQ(sound.calls()[played].path, "Data/Sound/ZOvovi AG.sd");
+    ASSERT_GT(sound.count(), played);
+    EXPECT_EQ(sound.call(played).path, "Data/Sound/ZOvovi AG.sd");
 }
 
 TEST_F(MenuTest, MenuAndMenResSwitchToTheMenuTrack)

@@ -99,16 +99,16 @@ TEST_F(OptionsTest, TwelveMinusAddsWrapTheInterval)
     // The menu track is not restarted for a very long time.
     sound.clear();
     advance(60 * 60 * 1000);
-    EXPECT_TRUE(sound.calls().empty());
+    EXPECT_EQ(sound.count(), 0u);
     EXPECT_TRUE(f1().Timer1->enabled());
     // "Reset" brings it back: 115 s after the click.
     const vx::Millis at = now();
     press("BitBtn32");
     advance(kRestart - 1);
-    EXPECT_TRUE(sound.calls().empty());
+    EXPECT_EQ(sound.count(), 0u);
     advance(1);
-    ASSERT_EQ(sound.calls().size(), 1u);
-    EXPECT_EQ(sound.calls()[0].path, kMenuTrack);
+    ASSERT_EQ(sound.count(), 1u);
+    EXPECT_EQ(sound.call(0).path, kMenuTrack);
     EXPECT_EQ(now(), at + vx::Millis(kRestart));
 }
 
@@ -131,17 +131,17 @@ TEST_F(OptionsTest, ShiftRestartsTheCountdown)
         skipToMenu();
         // The menu track's first tick, then its countdown of 115 s.
         advance(vx::Scheduler::kMinTimerPeriodMs);
-        ASSERT_EQ(sound.calls().size(), 1u);
+        ASSERT_EQ(sound.count(), 1u);
         const vx::Millis nextRestart = now() + vx::Millis(kRestart);
         advance(nextRestart - c.leftBefore - now());
         open();
         press(c.button);
         const vx::Millis due = now() + vx::Millis(kRestart) + c.delta;
         advance(due - 1 - now());
-        EXPECT_EQ(sound.calls().size(), 1u);
+        EXPECT_EQ(sound.count(), 1u);
         advance(1);
-        ASSERT_EQ(sound.calls().size(), 2u);
-        EXPECT_EQ(sound.calls()[1].path, kMenuTrack);
+        ASSERT_EQ(sound.count(), 2u);
+        EXPECT_EQ(sound.call(1).path, kMenuTrack);
         // One shift lasts one restart: the tick sets 115 s again.
         EXPECT_EQ(interval(), kRestart);
     }
@@ -149,16 +149,16 @@ TEST_F(OptionsTest, ShiftRestartsTheCountdown)
 
 TEST_F(OptionsTest, ResetAtTheUsualIntervalKeepsTheCountdown)
 {
-    const std::size_t played = sound.calls().size();
+    const std::size_t played = sound.count();
     ASSERT_EQ(interval(), kRestart);
     // The menu track started 16 ms after the end of the intro.
     const vx::Millis next = 12000 + vx::Scheduler::kMinTimerPeriodMs + vx::Millis(kRestart);
     advance(50000);
     press("BitBtn32");
     advance(next - 1 - now());
-    EXPECT_EQ(sound.calls().size(), played);
+    EXPECT_EQ(sound.count(), played);
     advance(1);
-    EXPECT_EQ(sound.calls().size(), played + 1);
+    EXPECT_EQ(sound.count(), played + 1);
 }
 
 TEST_F(OptionsTest, ResetOrCancelWhileTheTrackIsHeldBack)
@@ -172,17 +172,17 @@ TEST_F(OptionsTest, ResetOrCancelWhileTheTrackIsHeldBack)
         f1().TrackBar1->setPosition(1);
         advance(2000);
         ASSERT_EQ(interval(), 1u);
-        ASSERT_TRUE(sound.calls().empty());
+        ASSERT_EQ(sound.count(), 0u);
         open();
         press(button);
         const vx::Millis at = now();
         EXPECT_EQ(interval(), kRestart);
         f1().TrackBar1->setPosition(0);
         advance(kRestart - 1);
-        EXPECT_TRUE(sound.calls().empty());
+        EXPECT_EQ(sound.count(), 0u);
         advance(1);
-        ASSERT_EQ(sound.calls().size(), 1u);
-        EXPECT_EQ(sound.calls()[0].path, kMenuTrack);
+        ASSERT_EQ(sound.count(), 1u);
+        EXPECT_EQ(sound.call(0).path, kMenuTrack);
         EXPECT_EQ(now(), at + vx::Millis(kRestart));
     }
 }
@@ -274,12 +274,12 @@ TEST_F(OptionsTest, GameRunsOnWhileMinimised)
     press("RadioButton4");
     press("Button1");
     ASSERT_EQ(f1().windowState(), vx::WindowState::wsMinimized);
-    const std::size_t played = sound.calls().size();
+    const std::size_t played = sound.count();
     // The practice car still wraps, and the menu track still restarts.
     f1().v2->setLeft(200);
     advance(kRestart);
     EXPECT_EQ(f1().v2->left(), -29);
-    EXPECT_EQ(sound.calls().size(), played + 1);
+    EXPECT_EQ(sound.count(), played + 1);
 }
 
 struct SwitchCase {
@@ -308,7 +308,7 @@ TEST_F(OptionsTest, OkAtEachSwitchPosition)
         sound.clear();
         press("Button1");
         std::vector<std::string> got;
-        for (const auto& call : sound.calls()) {
+        for (const auto& call : sound.recent()) {
             got.push_back(call.path);
             EXPECT_EQ(call.flags, 1u);
         }
@@ -326,11 +326,11 @@ TEST_F(OptionsTest, OkLeavesTheCountdownRunning)
     const vx::Millis next = 12000 + vx::Scheduler::kMinTimerPeriodMs + vx::Millis(kRestart);
     advance(100000 - now());
     press("Button1");
-    const std::size_t played = sound.calls().size();
+    const std::size_t played = sound.count();
     advance(next - 1 - now());
-    EXPECT_EQ(sound.calls().size(), played);
+    EXPECT_EQ(sound.count(), played);
     advance(1);
-    EXPECT_EQ(sound.calls().size(), played + 1);
+    EXPECT_EQ(sound.count(), played + 1);
 }
 
 } // namespace

@@ -25,20 +25,20 @@ protected:
     {
         SCOPED_TRACE("call expected at " + std::to_string(at) + " ms");
         ASSERT_GT(at, now());
-        const std::size_t before = sound.calls().size();
+        const std::size_t before = sound.count();
         advance(at - 1 - now());
-        ASSERT_EQ(sound.calls().size(), before) << "early: " << sound.calls().back().path;
+        ASSERT_EQ(sound.count(), before) << "early: " << sound.last().path;
         advance(1);
-        ASSERT_EQ(sound.calls().size(), before + 1);
-        EXPECT_EQ(sound.calls().back().path, path);
-        EXPECT_EQ(sound.calls().back().flags, 1u);
+        ASSERT_EQ(sound.count(), before + 1);
+        EXPECT_EQ(sound.last().path, path);
+        EXPECT_EQ(sound.last().flags, 1u);
     }
     // No sound call until `until`.
     void expectSilenceUntil(vx::Millis until)
     {
-        const std::size_t before = sound.calls().size();
+        const std::size_t before = sound.count();
         advance(until - now());
-        EXPECT_EQ(sound.calls().size(), before);
+        EXPECT_EQ(sound.count(), before);
     }
     // Switches the race track on as the level start does (the screen's own
     // handler is tested separately below).
@@ -53,7 +53,7 @@ protected:
 TEST_F(MusicTest, MenuTrackFromTheEndOfTheIntroEvery115Seconds)
 {
     expectSilenceUntil(12000);
-    EXPECT_TRUE(sound.calls().empty());
+    EXPECT_EQ(sound.count(), 0u);
     vx::Millis at = 12000 + kMin;
     expectCallAt(at, kMenuTrack);
     for (int k = 1; k <= 4; ++k) {
@@ -116,10 +116,10 @@ TEST_F(MusicTest, TrackHeldBackBeforeItsFirstStartComesAtTheNextTick)
         const vx::Millis back = 9005;
         advance(back - now());
         f1().TrackBar1->setPosition(0);
-        const std::size_t before = sound.calls().size();
+        const std::size_t before = sound.count();
         advance(kMin);
-        ASSERT_EQ(sound.calls().size(), before + 1);
-        EXPECT_EQ(sound.calls().back().path, kMenuTrack);
+        ASSERT_EQ(sound.count(), before + 1);
+        EXPECT_EQ(sound.last().path, kMenuTrack);
         EXPECT_EQ(f1().Timer1->interval(), std::uint32_t(kRestart));
     }
 }
@@ -236,15 +236,15 @@ TEST_F(MusicTest, SoundButtonEffect)
     expectCallAt(first, kMenuTrack);
     advance(5000);
     for (int k = 0; k < 3; ++k) {
-        const std::size_t before = sound.calls().size();
+        const std::size_t before = sound.count();
         // The button as the layout binds it.
         ASSERT_TRUE(f1().Button5->onClick);
         const std::string state = screens_test::snapshot(f1());
         f1().Button5->onClick();
         EXPECT_EQ(screens_test::changes(state, screens_test::snapshot(f1())), "");
-        ASSERT_EQ(sound.calls().size(), before + 1);
-        EXPECT_EQ(sound.calls().back().path, "td.wav");
-        EXPECT_EQ(sound.calls().back().flags, 1u);
+        ASSERT_EQ(sound.count(), before + 1);
+        EXPECT_EQ(sound.last().path, "td.wav");
+        EXPECT_EQ(sound.last().flags, 1u);
         advance(1000);
     }
     // The music comes back only at its own next restart.
