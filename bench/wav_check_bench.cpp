@@ -96,7 +96,8 @@ void BM_WavCheck(benchmark::State& state)
 }
 BENCHMARK(BM_WavCheck)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond)->Iterations(3);
 
-// The whole play() call as the game makes it; junk files never reach Qt.
+// The whole play() call as the game makes it: the game track is handed to
+// QSoundEffect (which loads it on its own thread), junk files never reach Qt.
 void BM_SoundOutputPlay(benchmark::State& state)
 {
     const std::string& path = fileFor(int(state.range(0)));
@@ -106,6 +107,6 @@ void BM_SoundOutputPlay(benchmark::State& state)
     for (auto _ : state)
         out.play(path, 1);
 }
-BENCHMARK(BM_SoundOutputPlay)->DenseRange(1, 2)->Unit(benchmark::kMicrosecond)->Iterations(3);
+BENCHMARK(BM_SoundOutputPlay)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond)->Iterations(3);
 
 } // namespace

@@ -37,10 +37,16 @@ class Window {
   public:
     Window(std::ifstream& in, std::uintmax_t size) : in_(in), size_(size), buffer_(kWavReadWindow) {}
 
-    // The n bytes at pos, or nullptr when they cannot be read.
+    // The n bytes at pos, or nullptr when they cannot be read or when that
+    // would take more than kMaxWavReads reads (then spent() is true).
     const unsigned char* at(std::uintmax_t pos, std::size_t n)
     {
         if (pos < start_ || pos + n > start_ + length_) {
+            if (reads_ == kMaxWavReads) {
+                spent_ = true;
+                return nullptr;
+            }
+            ++reads_;
             const std::uintmax_t want = std::min<std::uintmax_t>(buffer_.size(), size_ - std::min(pos, size_));
             if (want < n) return nullptr;
             in_.clear();
@@ -52,6 +58,7 @@ class Window {
         }
         return buffer_.data() + (pos - start_);
     }
+    bool spent() const { return spent_; }
 
   private:
     std::ifstream& in_;
@@ -59,7 +66,15 @@ class Window {
     std::vector<unsigned char> buffer_;
     std::uintmax_t start_ = 0;
     std::size_t length_ = 0;
+    int reads_ = 0;
+    bool spent_ = false;
 };
+
+std::string tooSpread()
+{
+    return "chunks before 'data' spread over more than " + std::to_string(kMaxWavReads * kWavReadWindow / 1024) +
+           " KiB in " + std::to_string(kMaxWavReads) + " reads";
+}
 
 } // namespace
 
@@ -92,14 +107,14 @@ bool isPlayableWav(const std::string& path, std::string* why)
         if (chunks == kMaxWavChunks)
             return fail(why, "no 'data' chunk within the first " + std::to_string(kMaxWavChunks) + " chunks");
         const unsigned char* chunk = file.at(pos, 8);
-        if (!chunk) return fail(why, "cannot read chunk header");
+        if (!chunk) return fail(why, file.spent() ? tooSpread() : "cannot read chunk header");
         const std::string id(reinterpret_cast<const char*>(chunk), 4);
         const std::uint32_t len = le32(chunk + 4);
         const std::uintmax_t body = pos + 8;
         if (id == "fmt ") {
             if (len < 16 || body + 16 > size) return fail(why, "'fmt ' chunk too short");
             const unsigned char* f = file.at(body, 16);
-            if (!f) return fail(why, "cannot read 'fmt ' chunk");
+            if (!f) return fail(why, file.spent() ? tooSpread() : "cannot read 'fmt ' chunk");
             const std::uint16_t format = le16(f);
             const std::uint16_t channels = le16(f + 2);
             const std::uint32_t rate = le32(f + 4);

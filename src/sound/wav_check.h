@@ -15,14 +15,19 @@ inline constexpr std::uintmax_t kMaxSoundFileBytes = std::uintmax_t(64) << 20;
 // Chunks looked at before 'data'. Real files carry a handful ('fmt ',
 // 'fact', 'LIST', 'bext', 'JUNK', 'PAD ', 'cue ', ...).
 inline constexpr int kMaxWavChunks = 64;
-// The header region is read in windows of this size; a chunk that reaches
-// past the window costs one more read, never more than one per chunk.
+// The header region is read front to back in windows of this size; a chunk
+// that reaches past the window costs one more read, and at most
+// kMaxWavReads are made (64 KiB in all), so even a cold disk is asked for
+// only a few blocks. Real files have their 'data' within the first window
+// or, after one long chunk ('LIST', 'bext', 'iXML'), the second.
 inline constexpr std::size_t kWavReadWindow = 16 * 1024;
+inline constexpr int kMaxWavReads = 4;
 
 // True when `path` holds a wave file we can hand to the audio system
 // safely: at most kMaxSoundFileBytes, RIFF/WAVE, a PCM 'fmt ' chunk (format
 // 1, 1 or 2 channels, 8 or 16 bits, a sane sample rate) followed, within
-// kMaxWavChunks chunks, by a 'data' chunk that is really there in full.
+// kMaxWavChunks chunks and kMaxWavReads reads, by a 'data' chunk that is
+// really there in full.
 // The content decides, not the file name. Missing, empty, truncated,
 // oversized or foreign files and directories are not playable; `why`
 // (optional) then says what is wrong.

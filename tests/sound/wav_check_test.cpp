@@ -91,6 +91,15 @@ Bytes junkChunks(int extra) {
     return riff(chunks);
 }
 
+// 'fmt ', then `n` chunks as long as a read window, then 'data': each chunk
+// header lies in a window of its own.
+Bytes longChunks(int n) {
+    std::vector<Bytes> chunks{fmtChunk({})};
+    for (int i = 0; i < n; ++i) chunks.push_back(chunk("LIST", vx::kWavReadWindow, vx::kWavReadWindow));
+    chunks.push_back(dataChunk(64, 64));
+    return riff(chunks);
+}
+
 // A header whose 'data' chunk claims the rest of a file of `total` bytes;
 // the file is then grown to that size (sparse, so it costs no disk).
 Bytes dataUpTo(std::uintmax_t total) {
@@ -188,6 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"long_chunk_before_data.wav", Kind::Bytes,
              riff({fmtChunk(k8bit), chunk("LIST", 3 * vx::kWavReadWindow + 1, 3 * vx::kWavReadWindow + 2),
                    listChunk(), dataChunk(64, 64)}), true, ""},
+        Case{"long_chunks_within_the_reads.wav", Kind::Bytes, longChunks(vx::kMaxWavReads - 1), true, ""},
+        Case{"long_chunks_past_the_reads.wav", Kind::Bytes, longChunks(vx::kMaxWavReads), false, "spread over"},
         Case{"data_claims_4GB.wav", Kind::Bytes, riff({fmtChunk(k8bit), dataChunk(0xFFFFFFFFu, 100)}), false,
              "truncated"},
         Case{"fmt_claims_4GB.wav", Kind::Bytes, riff({fmtClaiming(0xFFFFFFF0u), dataChunk(64, 64)}), false,
