@@ -13,6 +13,7 @@ struct Options {
     bool headless = false;
     std::string script;                  // --script FILE, "-" for standard input
     std::optional<std::uint32_t> seed;   // --seed N
+    bool timedemo = false;               // --timedemo FILE: `script` played as fast as it can, timed
 };
 
 struct ParseResult {

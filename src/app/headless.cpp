@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QString>
 
+#include <chrono>
 #include <exception>
 #include <fstream>
 #include <iostream>
@@ -13,6 +14,7 @@
 #include "app/game.h"
 #include "app/headless_items.h"
 #include "app/headless_script.h"
+#include "app/headless_timedemo.h"
 #include "ui/qt/render.h"
 #include "ui/recording_sound.h"
 
@@ -64,7 +66,7 @@ bool compare(const std::string& actual, CompareOp op, const ExpectedValue& expec
 class Runner {
 public:
     Runner(std::ostream& out, std::ostream& err, const RunOptions& options)
-        : out_(out), err_(err)
+        : out_(out), err_(err), startGui_(options.startGui)
     {
         game_ = std::make_unique<Game>(clock_, sound_, options.seed);
         // The program's default error report goes to the error stream, as
@@ -92,6 +94,8 @@ public:
         }
         return kStatusOk;
     }
+
+    Millis now() const { return clock_.now(); }
 
 private:
     // Runs game code as the message loop would: an error that no handler
@@ -231,6 +235,7 @@ private:
 
     std::optional<int> exec(const ScriptLine&, const ScreenshotCmd& s)
     {
+        if (!QCoreApplication::instance() && startGui_) startGui_();
         if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
             throw LineError{"screenshots need a Qt GUI application"};
         const QImage image = qt::renderWindow(game_->form1());
@@ -241,6 +246,7 @@ private:
 
     std::ostream& out_;
     std::ostream& err_;
+    std::function<void()> startGui_;
     VirtualClock clock_;
     RecordingSound sound_;
     std::unique_ptr<Game> game_;
@@ -263,7 +269,11 @@ int run(std::istream& script, std::ostream& out, std::ostream& err, const RunOpt
         err << kProgram << "the game could not start: " << e.what() << '\n';
         return kStatusBadScript;
     }
-    return runner->run(std::get<std::vector<ScriptLine>>(parsed));
+    // A timedemo times the play alone: from the first line to the end of the run.
+    const auto started = std::chrono::steady_clock::now();
+    const int status = runner->run(std::get<std::vector<ScriptLine>>(parsed));
+    if (options.timing) options.timing->record(runner->now(), std::chrono::steady_clock::now() - started);
+    return status;
 }
 
 int runFile(const std::string& path, std::ostream& out, std::ostream& err, const RunOptions& options)

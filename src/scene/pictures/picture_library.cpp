@@ -1,6 +1,6 @@
 #include "scene/pictures/picture_library.h"
 
-#include "scene/pictures/bitmaps.h"
+#include "scene/pictures/bitmap_data.h"
 
 #include <array>
 #include <map>
@@ -79,24 +79,18 @@ constexpr std::array kIcons{
     IconEntry{"icon_main", icon_main_xpm}, IconEntry{"icon_scaling", icon_scaling_xpm},
 };
 
-struct BitmapEntry {
-    std::string_view id;
-    QImage (*make)();
-};
-
-constexpr std::array kBitmaps{
-    BitmapEntry{"road", makeRoadBitmap},
-    BitmapEntry{"landscape", makeLandscapeBitmap},
-    BitmapEntry{"backdrop", makeBackdropBitmap},
-    BitmapEntry{"landcard", makeLandCardBitmap},
-};
+// The strips were drawn at build time: the image reads the program's own
+// read-only pixels, without a copy.
+QImage builtBitmap(const BitmapData& b) {
+    return QImage(b.pixels, b.width, b.height, b.width * 4, QImage::Format_RGB32);
+}
 
 QImage buildPicture(std::string_view id) {
     for (const IconEntry& e : kIcons) {
         if (e.id == id) return QImage(e.xpm).convertToFormat(QImage::Format_ARGB32);
     }
-    for (const BitmapEntry& e : kBitmaps) {
-        if (e.id == id) return e.make().convertToFormat(QImage::Format_RGB32);
+    for (const BitmapData& b : builtBitmaps()) {
+        if (b.id == id) return builtBitmap(b);
     }
     return {};
 }
@@ -126,7 +120,7 @@ const std::vector<std::string>& allPictureIds() {
     static const std::vector<std::string> ids = [] {
         std::vector<std::string> out;
         for (const IconEntry& e : kIcons) out.emplace_back(e.id);
-        for (const BitmapEntry& e : kBitmaps) out.emplace_back(e.id);
+        for (const BitmapData& b : builtBitmaps()) out.emplace_back(b.id);
         return out;
     }();
     return ids;

@@ -1,0 +1,32 @@
+#include "app/headless_timedemo.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+
+namespace vx::headless {
+
+std::string timedemoLine(const PlayTiming& timing)
+{
+    // A play too short for the clock still counts as one nanosecond.
+    const double wallNs = double(std::max<std::chrono::nanoseconds::rep>(timing.wall.count(), 1));
+    const double ratio = double(timing.gameMs) * 1e6 / wallNs;
+    char line[128];
+    std::snprintf(line, sizeof line, "timed %lld ms of game time in %.1f ms of wall time: %.0fx",
+                  static_cast<long long>(timing.gameMs), wallNs / 1e6, std::floor(ratio));
+    return line;
+}
+
+int runTimedemo(const std::string& path, std::ostream& out, std::ostream& err, RunOptions options)
+{
+    // A stream without a buffer drops everything written to it.
+    std::ostream dropped(nullptr);
+    PlayTiming timing;
+    options.timing = &timing;
+    const int status = runFile(path, dropped, err, options);
+    if (timing.played) out << timedemoLine(timing) << std::endl;
+    return status;
+}
+
+} // namespace vx::headless

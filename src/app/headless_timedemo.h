@@ -1,0 +1,36 @@
+#pragma once
+// The timedemo: a recording (a headless script) played as fast as the
+// machine can, with the output of print and dump dropped, timed against the
+// game time it covers.
+#include <chrono>
+#include <iosfwd>
+#include <string>
+
+#include "app/headless.h"
+#include "ui/clock.h"
+
+namespace vx::headless {
+
+struct PlayTiming {
+    bool played = false; // false when the script never got to run
+    Millis gameMs = 0;   // the game clock at the end of the run
+    std::chrono::nanoseconds wall{0};
+
+    void record(Millis game, std::chrono::nanoseconds w)
+    {
+        played = true;
+        gameMs = game;
+        wall = w;
+    }
+};
+
+// "timed G ms of game time in W ms of wall time: Rx", R the whole times
+// the play ran faster than real time.
+std::string timedemoLine(const PlayTiming& timing);
+
+// Plays the script (a file, "-" for standard input) and writes the timedemo
+// line to `out` once the game has played; errors go to `err` as in a run.
+// Returns the script's exit status.
+int runTimedemo(const std::string& path, std::ostream& out, std::ostream& err, RunOptions options = {});
+
+} // namespace vx::headless
