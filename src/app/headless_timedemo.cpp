@@ -22,10 +22,10 @@ int runTimedemo(const std::string& path, std::ostream& out, std::ostream& err, R
 {
     // A stream without a buffer drops everything written to it.
     std::ostream dropped(nullptr);
-    PlayTiming timing;
-    options.timing = &timing;
+    PlayTiming own;
+    if (!options.timing) options.timing = &own;
     const int status = runFile(path, dropped, err, options);
-    if (timing.played) out << timedemoLine(timing) << std::endl;
+    if (options.timing->played) out << timedemoLine(*options.timing) << std::endl;
     return status;
 }
 

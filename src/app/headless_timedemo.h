@@ -30,7 +30,8 @@ std::string timedemoLine(const PlayTiming& timing);
 
 // Plays the script (a file, "-" for standard input) and writes the timedemo
 // line to `out` once the game has played; errors go to `err` as in a run.
-// Returns the script's exit status.
+// The timing also goes to options.timing when given. Returns the script's
+// exit status.
 int runTimedemo(const std::string& path, std::ostream& out, std::ostream& err, RunOptions options = {});
 
 } // namespace vx::headless

@@ -5,7 +5,9 @@
 #include <QImageReader>
 
 #include <sys/stat.h>
+#include <time.h>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
@@ -30,8 +32,21 @@ struct FileStamp {
     }
 };
 
-// The last picture decoded from each path. The fountain reads its three
-// spray files from disk several times a second; a file that has not changed
+// File times tick coarsely (a few milliseconds, two seconds on some file
+// systems), so a file changed just now may change again without its stamp
+// moving. Only a file left alone for this long is trusted by its stamp.
+constexpr time_t kSettledSeconds = 3;
+
+bool settled(const FileStamp& s)
+{
+    timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    const time_t newest = std::max(s.mtime.tv_sec, s.ctime.tv_sec);
+    return newest + kSettledSeconds < now.tv_sec;
+}
+
+// The last picture decoded from each settled file. The fountain reads its
+// three spray files from disk several times a second; a file unchanged
 // since gives the same pixels, so only a changed file is decoded again.
 struct DecodedFile {
     FileStamp stamp;
@@ -81,7 +96,8 @@ PicturePtr loadPictureFile(const std::string& path)
     }
     p->image = decode(path, file, ext, kind);
     const std::lock_guard lock(cacheMutex);
-    cache.insert_or_assign(path, DecodedFile{stamp, kind, p->image});
+    if (settled(stamp)) cache.insert_or_assign(path, DecodedFile{stamp, kind, p->image});
+    else cache.erase(path);
     return p;
 }
 
