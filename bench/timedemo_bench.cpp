@@ -16,11 +16,12 @@ extern char** environ;
 
 namespace {
 
-// The recording's play alone, as --timedemo times it; the counter is the
-// game time played per second of wall time (times real time).
+// The recording's play alone, as --timedemo times it; the counters are the
+// game time played per second of wall time and of processor time (times
+// real time).
 void BM_TimedemoWinningRun(benchmark::State& state)
 {
-    double gameSeconds = 0, wallSeconds = 0;
+    double gameSeconds = 0, wallSeconds = 0, cpuSeconds = 0;
     for (auto _ : state) {
         std::ostringstream out, err;
         vx::headless::PlayTiming timing;
@@ -36,8 +37,11 @@ void BM_TimedemoWinningRun(benchmark::State& state)
         state.SetIterationTime(wall);
         gameSeconds += double(timing.gameMs) / 1000;
         wallSeconds += wall;
+        cpuSeconds += std::chrono::duration<double>(timing.cpu).count();
     }
     if (wallSeconds > 0) state.counters["x_real_time"] = gameSeconds / wallSeconds;
+    // The same by the playing thread's processor time: what a busy machine shows of a quiet one.
+    if (cpuSeconds > 0) state.counters["x_real_time_cpu"] = gameSeconds / cpuSeconds;
 }
 BENCHMARK(BM_TimedemoWinningRun)->UseManualTime()->Unit(benchmark::kMillisecond);
 

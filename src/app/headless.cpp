@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QString>
 
-#include <chrono>
 #include <exception>
 #include <fstream>
 #include <iostream>
@@ -270,9 +269,9 @@ int run(std::istream& script, std::ostream& out, std::ostream& err, const RunOpt
         return kStatusBadScript;
     }
     // A timedemo times the play alone: from the first line to the end of the run.
-    const auto started = std::chrono::steady_clock::now();
+    const PlayStopwatch watch;
     const int status = runner->run(std::get<std::vector<ScriptLine>>(parsed));
-    if (options.timing) options.timing->record(runner->now(), std::chrono::steady_clock::now() - started);
+    if (options.timing) options.timing->record(runner->now(), watch);
     return status;
 }
 

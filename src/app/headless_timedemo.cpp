@@ -5,7 +5,16 @@
 #include <cstdio>
 #include <ostream>
 
+#include <time.h>
+
 namespace vx::headless {
+
+std::chrono::nanoseconds PlayStopwatch::threadCpu()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
 
 std::string timedemoLine(const PlayTiming& timing)
 {

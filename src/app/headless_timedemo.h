@@ -11,17 +11,34 @@
 
 namespace vx::headless {
 
+// Started when the play starts: wall time, and the processor time of the
+// playing thread (which a busy machine does not stretch).
+class PlayStopwatch {
+  public:
+    PlayStopwatch() : wall_(std::chrono::steady_clock::now()), cpu_(threadCpu()) {}
+    std::chrono::nanoseconds wall() const { return std::chrono::steady_clock::now() - wall_; }
+    std::chrono::nanoseconds cpu() const { return threadCpu() - cpu_; }
+
+  private:
+    static std::chrono::nanoseconds threadCpu();
+    std::chrono::steady_clock::time_point wall_;
+    std::chrono::nanoseconds cpu_;
+};
+
 struct PlayTiming {
     bool played = false; // false when the script never got to run
     Millis gameMs = 0;   // the game clock at the end of the run
     std::chrono::nanoseconds wall{0};
+    std::chrono::nanoseconds cpu{0};
 
-    void record(Millis game, std::chrono::nanoseconds w)
+    void record(Millis game, std::chrono::nanoseconds w, std::chrono::nanoseconds c = {})
     {
         played = true;
         gameMs = game;
         wall = w;
+        cpu = c;
     }
+    void record(Millis game, const PlayStopwatch& watch) { record(game, watch.wall(), watch.cpu()); }
 };
 
 // "timed G ms of game time in W ms of wall time: Rx", R the whole times
