@@ -30,7 +30,7 @@ struct RunOptions {
     // exists: the program makes it only then, so a run that draws nothing
     // never loads the fonts.
     std::function<void()> startGui = nullptr;
-    // When set, receives the game time and the wall time of the script's play.
+    // When set, receives the game time, wall time and processor time of the play.
     PlayTiming* timing = nullptr;
 };
 
