@@ -31,6 +31,7 @@ ParseResult parse(const std::vector<std::string>& args)
     ParseResult r;
     Options& o = r.options;
     bool scriptGiven = false;
+    std::string timedemoFile;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
         // "--name=value" is the same as "--name value".
@@ -94,6 +95,14 @@ ParseResult parse(const std::vector<std::string>& args)
                 r.error = "option --data needs a folder name";
                 return r;
             }
+        // --timedemo FILE: play the recording FILE as fast as it can and time it.
+        } else if (arg == "--timedemo") {
+            if (!value(timedemoFile)) return r;
+            if (timedemoFile.empty()) {
+                r.error = "option --timedemo needs a file name";
+                return r;
+            }
+            o.timedemo = true;
         } else if (arg.starts_with("-")) {
             r.error = "unknown option " + arg;
             return r;
@@ -103,7 +112,15 @@ ParseResult parse(const std::vector<std::string>& args)
         }
     }
     if (o.help || o.version) return r;
-    if (o.headless && !scriptGiven) r.error = "--headless needs --script FILE";
+    // The timedemo's recording is the run's script.
+    if (o.timedemo) {
+        if (scriptGiven) r.error = "--timedemo plays its FILE as the script: give --script or --timedemo, not both";
+        else if (!o.headless) r.error = "--timedemo needs --headless";
+        if (!r.ok()) return r;
+        o.script = timedemoFile;
+        scriptGiven = true;
+    }
+    if (o.headless && !scriptGiven) r.error = "--headless needs --script FILE or --timedemo FILE";
     else if (!o.headless && scriptGiven) r.error = "--script needs --headless";
     return r;
 }
@@ -119,12 +136,16 @@ std::string helpText()
 {
     return "Usage: velorix [--seed N]\n"
            "       velorix --headless --script FILE [--seed N]\n"
+           "       velorix --headless --timedemo FILE [--seed N]\n"
            "\n"
            "Velorix, a stunt-car game. Without options it opens the game window.\n"
            "\n"
            "Options:\n"
            "  --headless       run without a window, on a virtual clock, driven by a script\n"
            "  --script FILE    the script of a headless run (\"-\" reads standard input)\n"
+           "  --timedemo FILE  play the recording FILE (a script) as fast as it can, without\n"
+           "                   the output of print and dump; print one line with its game\n"
+           "                   time, wall time and their ratio; exit with the script's status\n"
            "  --seed N         seed the random generator with N (0 to 4294967295) so that\n"
            "                   runs repeat; without it the generator is seeded from the clock\n"
            "  --data DIR       take the game's data (the folder holding Data/) from DIR\n"

@@ -14,6 +14,7 @@ struct Options {
     std::string script;                  // --script FILE, "-" for standard input
     std::optional<std::uint32_t> seed;   // --seed N
     std::string dataDir;                 // --data DIR: the folder holding Data/
+    bool timedemo = false;               // --timedemo FILE: `script` played as fast as it can, timed
 };
 
 struct ParseResult {

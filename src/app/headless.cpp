@@ -20,6 +20,7 @@
 #include "app/headless_items.h"
 #include "app/headless_printable.h"
 #include "app/headless_script.h"
+#include "app/headless_timedemo.h"
 #include "ui/qt/render.h"
 #include "ui/recording_sound.h"
 
@@ -79,7 +80,7 @@ bool compare(const std::string& actual, CompareOp op, const ExpectedValue& expec
 class Runner {
 public:
     Runner(std::ostream& out, std::ostream& err, const RunOptions& options)
-        : out_(out), err_(err)
+        : out_(out), err_(err), startGui_(options.startGui)
     {
         game_ = std::make_unique<Game>(clock_, sound_, options.seed);
         // The program's default error report goes to the error stream, as
@@ -107,6 +108,8 @@ public:
         }
         return kStatusOk;
     }
+
+    Millis now() const { return clock_.now(); }
 
 private:
     // Runs game code as the message loop would: an error that no handler
@@ -248,6 +251,7 @@ private:
 
     std::optional<int> exec(const ScriptLine&, const ScreenshotCmd& s)
     {
+        if (!QCoreApplication::instance() && startGui_) startGui_();
         if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
             throw LineError{"screenshots need a Qt GUI application"};
         const QImage image = qt::renderWindow(game_->form1());
@@ -277,6 +281,7 @@ private:
 
     std::ostream& out_;
     std::ostream& err_;
+    std::function<void()> startGui_;
     VirtualClock clock_;
     RecordingSound sound_;
     std::unique_ptr<Game> game_;
@@ -303,12 +308,16 @@ int run(std::istream& script, std::ostream& out, std::ostream& err, const RunOpt
         err << kProgram << "the game could not start: " << e.what() << '\n';
         return kStatusBadScript;
     }
+    // A timedemo times the play alone: from the first line to the end of the run.
+    const PlayStopwatch watch;
     int status = runner->run(std::get<std::vector<ScriptLine>>(parsed));
+    if (options.timing) options.timing->record(runner->now(), watch);
     // Output that could not be written is a failed run, even at the end
     // (a run that failed already said why).
     errno = 0;
     if (!out.flush() && status == kStatusOk) {
-        err << kProgram << outputError() << '\n';
+        err << kProgram << outputError() << '
+';
         status = kStatusBadScript;
     }
     if (!err.flush() && status == kStatusOk) status = kStatusBadScript;

@@ -8,6 +8,7 @@
 // `out`; errors, failed expectations, the game's own error reports and the
 // note that the program ended go to `err`.
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -20,14 +21,22 @@ constexpr int kStatusOk = 0;
 constexpr int kStatusExpectFailed = 1;
 constexpr int kStatusBadScript = 2;
 
+struct PlayTiming;  // headless_timedemo.h
+
 struct RunOptions {
     // A fixed seed for the random generator; without it the game seeds from the clock.
     std::optional<std::uint32_t> seed;
+    // Makes the Qt application when the first screenshot needs one and none
+    // exists: the program makes it only then, so a run that draws nothing
+    // never loads the fonts.
+    std::function<void()> startGui = nullptr;
+    // When set, receives the game time, wall time and processor time of the play.
+    PlayTiming* timing = nullptr;
 };
 
 // Starts the game at virtual time 0 and runs the script. Needs a
-// QGuiApplication only for screenshots (the program creates one on the
-// offscreen platform). Returns the exit status.
+// QApplication only for screenshots (the program creates one on the
+// offscreen platform, through startGui). Returns the exit status.
 int run(std::istream& script, std::ostream& out, std::ostream& err, const RunOptions& options = {});
 
 // The same, reading the script from a file ("-" for standard input).

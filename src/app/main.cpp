@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 
 #include "app/cli.h"
 #include "app/headless.h"
 #include "app/headless_printable.h"
+#include "app/headless_timedemo.h"
 #include "app/play.h"
 #include "app/runtime_dir.h"
 #include "ui/data_folder.h"
@@ -75,8 +77,14 @@ int main(int argc, char** argv)
     // No display is needed: the offscreen platform serves fonts, pictures
     // and screenshots.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The application is made at the first screenshot: a run that draws
+    // nothing then never loads the fonts (most of a short run's cost).
     int qtArgc = 1;
-    QApplication app(qtArgc, argv);
+    std::unique_ptr<QApplication> app;
+    vx::headless::RunOptions run;
+    run.seed = o.seed;
+    run.startGui = [&] { app = std::make_unique<QApplication>(qtArgc, argv); };
     std::ios::sync_with_stdio(false);
-    return vx::headless::runFile(o.script, std::cout, std::cerr, {o.seed});
+    if (o.timedemo) return vx::headless::runTimedemo(o.script, std::cout, std::cerr, run);
+    return vx::headless::runFile(o.script, std::cout, std::cerr, run);
 }

@@ -1,5 +1,6 @@
 #include "scene/pictures/bitmaps.h"
 #include "scene/pictures/ico_writer.h"
+#include "scene/pictures/icon_xpms.h"
 #include "scene/pictures/picture_library.h"
 
 #include <QBuffer>
@@ -114,7 +115,7 @@ TEST(PictureLibrary, BitmapsHaveTheirSizeAndAreOpaque) {
     }
 }
 
-TEST(PictureLibrary, BitmapGeneratorsAreDeterministic) {
+TEST(PictureLibrary, BitmapGeneratorsAreDeterministicAndBuiltAlike) {
     for (const BitmapCase& b : kBitmaps) {
         SCOPED_TRACE(b.id);
         const QImage first = b.make();
@@ -122,6 +123,16 @@ TEST(PictureLibrary, BitmapGeneratorsAreDeterministic) {
         ASSERT_EQ(first.sizeInBytes(), second.sizeInBytes());
         EXPECT_EQ(std::memcmp(first.constBits(), second.constBits(), static_cast<size_t>(first.sizeInBytes())), 0);
         EXPECT_EQ(first, vx::sceneImage(b.id));
+    }
+}
+
+TEST(PictureLibrary, BuiltIconsAreTheirXpmFiles) {
+    ASSERT_EQ(vx::kIconXpms.size(), expectedIconIds().size());
+    for (const vx::IconXpm& e : vx::kIconXpms) {
+        SCOPED_TRACE(std::string(e.id));
+        const QImage drawn = QImage(e.xpm).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(drawn.isNull());
+        EXPECT_EQ(vx::sceneImage(e.id), drawn);
     }
 }
 
