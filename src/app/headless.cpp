@@ -316,8 +316,7 @@ int run(std::istream& script, std::ostream& out, std::ostream& err, const RunOpt
     // (a run that failed already said why).
     errno = 0;
     if (!out.flush() && status == kStatusOk) {
-        err << kProgram << outputError() << '
-';
+        err << kProgram << outputError() << '\n';
         status = kStatusBadScript;
     }
     if (!err.flush() && status == kStatusOk) status = kStatusBadScript;

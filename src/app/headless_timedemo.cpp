@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ostream>
+#include <streambuf>
 
 #include <time.h>
 
@@ -29,8 +30,13 @@ std::string timedemoLine(const PlayTiming& timing)
 
 int runTimedemo(const std::string& path, std::ostream& out, std::ostream& err, RunOptions options)
 {
-    // A stream without a buffer drops everything written to it.
-    std::ostream dropped(nullptr);
+    // Everything written here is dropped, and every write succeeds (a stream
+    // without a buffer would fail them, which the runner reports).
+    struct DropAll : std::streambuf {
+        int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+        std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+    } sink;
+    std::ostream dropped(&sink);
     PlayTiming own;
     if (!options.timing) options.timing = &own;
     const int status = runFile(path, dropped, err, options);

@@ -87,8 +87,9 @@ PicturePtr loadPictureFile(const std::string& path)
     else throw PictureError("cannot load picture \"" + path + "\": unknown picture type \"." + ext.toStdString() + "\"");
 
     struct stat st;
-    if (::stat(QFile::encodeName(file).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (::stat(QFile::encodeName(file).constData(), &st) != 0)
         throw PictureError("cannot load picture \"" + path + "\": no such file");
+    if (!S_ISREG(st.st_mode)) throw PictureError("cannot load picture \"" + path + "\": not a file");
     const FileStamp stamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
 
     auto p = std::make_shared<Picture>();

@@ -107,10 +107,10 @@ TEST(DataFile, TheRealSoundOutputGetsTheFileTheHandlersKeepTheirName)
     sound.play("Data/Sound/x", 1);
     sound.play("td.wav", 1);
     vx::setDataFolder("");
-    ASSERT_EQ(files.calls().size(), 2u);
-    EXPECT_EQ(files.calls()[0].path, "/usr/share/velorix/Data/Sound/x");
-    EXPECT_EQ(files.calls()[1].path, "/usr/share/velorix/td.wav");
-    EXPECT_EQ(files.calls()[1].flags, 1u);
+    ASSERT_EQ(files.count(), 2u);
+    EXPECT_EQ(files.call(0).path, "/usr/share/velorix/Data/Sound/x");
+    EXPECT_EQ(files.call(1).path, "/usr/share/velorix/td.wav");
+    EXPECT_EQ(files.call(1).flags, 1u);
 }
 
 TEST(DataOption, TheCommandLineNamesTheDataFolder)
