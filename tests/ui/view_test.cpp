@@ -290,6 +290,8 @@ TEST_F(ViewTest, WindowStateChosenOnTheWindowGoesToTheModel)
 {
     step(5000);
     QWidget* window = view->window(f1());
+    // Once the window shows the set-up of 4 s, a state chosen on it is the player's.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->settling(f1()); }, 10000));
     window->showMinimized();
     EXPECT_EQ(f1().windowState(), vx::WindowState::wsMinimized);
     window->showNormal();
