@@ -13,6 +13,7 @@ struct Options {
     bool headless = false;
     std::string script;                  // --script FILE, "-" for standard input
     std::optional<std::uint32_t> seed;   // --seed N
+    std::optional<int> zoom;             // --zoom N: the window drawn N (1 to 4) times larger
 };
 
 struct ParseResult {
