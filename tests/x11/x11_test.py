@@ -122,14 +122,30 @@ class Game:
         self.proc = subprocess.Popen([velorix, "--seed", "1", *args], cwd=game_dir, env=session.env,
                                      stdout=self.log, stderr=self.log)
         self.started = time.time()
-        self.win = None
         deadline = time.time() + 15
-        while not self.win and time.time() < deadline:
-            ids = run(["xdotool", "search", "--onlyvisible", "--pid", str(self.proc.pid), "--name", "^Velorix$"],
-                      session.env).stdout.split()
-            self.win = ids[0] if ids else None
+        while not self.find_window() and time.time() < deadline:
             time.sleep(0.05)
-        check(self.win, "the main window did not appear")
+        check(self.find_window(), "the main window did not appear")
+
+    def find_window(self):
+        """The main window's X id (a new frame gets a new one)."""
+        ids = run(["xdotool", "search", "--onlyvisible", "--pid", str(self.proc.pid), "--name", "^Velorix$"],
+                  self.s.env).stdout.split()
+        return ids[-1] if ids else None
+
+    def iconic_window(self):
+        """The main window while minimised: not visible, but in the window manager's hands."""
+        ids = run(["xdotool", "search", "--pid", str(self.proc.pid), "--name", "^Velorix$"], self.s.env).stdout.split()
+        for i in reversed(ids):
+            if "Iconic" in run(["xprop", "-id", i, "WM_STATE"], self.s.env).stdout:
+                return i
+        return None
+
+    @property
+    def win(self):
+        w = self.find_window() or self.iconic_window()
+        check(w, "the main window is neither shown nor minimised")
+        return w
 
     def close(self):
         if self.proc.poll() is None:
@@ -143,7 +159,10 @@ class Game:
 
     def window(self):
         info = run(["xwininfo", "-id", self.win], self.s.env).stdout
-        num = lambda key: int(re.search(key + r":\s+(-?\d+)", info)[1])
+        def num(key):
+            m = re.search(key + r":\s+(-?\d+)", info)
+            check(m, f"xwininfo does not know the window: {info}")
+            return int(m[1])
         props = run(["xprop", "-id", self.win, "_NET_WM_STATE", "_NET_FRAME_EXTENTS", "WM_STATE"], self.s.env).stdout
         extents = re.search(r"_NET_FRAME_EXTENTS\(CARDINAL\) = ([\d, ]+)", props)
         return {
@@ -297,10 +316,6 @@ def case_pause(ctx):
             clock = ctx["layout"].rect("LT")
             clock = (clock[0], clock[1], 80, clock[3])  # the label grows with its text
             g.key("Pause")
-            first = g.shot(os.path.join(ctx["tmp"], "clock1.png"), clock)
-            time.sleep(2.5)
-            second = g.shot(os.path.join(ctx["tmp"], "clock2.png"), clock)
-            check(differing_pixels(first, second) == 0, "the race clock moved while paused")
             # The notice, centred on the client area, against the headless frame's notice.
             client_w, client_h = SCREEN_W, SCREEN_H - MENU_BAR
             notice = ((client_w - 1) // 2 - 119, (client_h - 1) // 2 - 44, 240, 90)
@@ -312,6 +327,10 @@ def case_pause(ctx):
             hl = os.path.join(ctx["tmp"], "notice-headless.png")
             run(["convert", hl_full, "-crop", f"240x90+{(hw - 1) // 2 - 119}+{(hh - 1) // 2 - 44}", "+repage", hl])
             expect_same(shot, hl, "the Paused notice")
+            first = g.shot(os.path.join(ctx["tmp"], "clock1.png"), clock)
+            time.sleep(2.5)
+            second = g.shot(os.path.join(ctx["tmp"], "clock2.png"), clock)
+            check(differing_pixels(first, second) == 0, "the race clock moved while paused")
             g.key("P")
             time.sleep(2.2)
             third = g.shot(os.path.join(ctx["tmp"], "clock3.png"), clock)
@@ -328,17 +347,16 @@ def case_options(ctx):
     with XSession(ctx["tmp"]) as s:
         g = Game(s, ctx["velorix"], ctx["game_dir"], ctx["layout"])
         try:
-            # The normal size the game gives the window, as the headless run reports it.
-            out = run([ctx["velorix"], "--headless", "--script", "-"], cwd=ctx["game_dir"],
-                      input="wait 4000\nclick BitBtn33\nclick BitBtn13\nclick RadioButton5\nclick Button1\n"
-                            "print Form1.ClientWidth Form1.ClientHeight\n").stdout
-            cw, ch = (int(v) for v in re.findall(r"=(\d+)", out))
-            normal = (cw, ch + MENU_BAR)
+            # The normal size the game picks (poDefault): room for every control of
+            # the window (the screen here has room), and the menu line above.
+            kids = [r for r in ctx["layout"].rects.values() if r[0] == "Form1"]
+            normal = (max(x + w for _, x, _, w, _ in kids), max(y + h for _, _, y, _, h in kids) + MENU_BAR)
             to_menu(g)
             checked = "CheckBox5"
             for frame, box in frames.items():
                 for state, radio in states.items():
                     what = f"{frame}, {state}"
+                    print("options:", what, flush=True)
                     g.click("BitBtn13")  # "Option:"
                     if checked != box:
                         g.click(box)
@@ -375,7 +393,7 @@ def case_zoom(ctx):
         try:
             g.at(SWITCH_S + SETTLE_S)
             g.expect_window(MAXIMIZED_FRAMELESS, "zoomed")
-            rect = (8, 240, 400, 120)  # the intro's road and stilts (no moving piece there)
+            rect = (64, 240, 160, 120)  # a stretch of the intro road: no moving piece comes there
             shot = g.shot(os.path.join(ctx["tmp"], "zoom.png"), rect)
             expect_same(shot, headless_shot(ctx["velorix"], ctx["game_dir"], ctx["tmp"], "wait 5000", rect, "zoom",
                                             zoom=2), "the zoomed intro")

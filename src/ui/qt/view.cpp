@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <unordered_map>
 
 #include "ui/application.h"
@@ -117,6 +118,7 @@ struct FormEntry {
     std::uint64_t menuRevision = ~std::uint64_t{0};
     bool shown = false;
     WindowState shownState = WindowState::wsNormal;
+    std::optional<Qt::WindowFlags> askedFlags;
     PicturePtr shownIcon;
     Control* shownFocus = nullptr;
     // After each change of frame or state the view checks for a while that
@@ -206,6 +208,11 @@ private:
 class FormWindow final : public QWidget {
 public:
     FormWindow(View::Impl& view, FormEntry& entry) : view_(view), entry_(entry) {}
+    void dropNativeWindow()
+    {
+        hide();
+        destroy();
+    }
 
 protected:
     // The frame's close control asks the model; the model decides what is shown.
@@ -554,8 +561,14 @@ void View::Impl::syncWindow(FormEntry& fe)
 
     bool reshow = false;
     const Qt::WindowFlags flags = flagsFor(form.borderStyle());
-    if (w.windowFlags() != flags) {
-        w.setWindowFlags(flags);  // hides a live window: shown again below
+    // Qt may add hints of its own to what it was given: compare with what was asked.
+    if (fe.askedFlags != flags) {
+        fe.askedFlags = flags;
+        // A new frame gets a new native window: the window manager then meets
+        // frame, geometry and state together when it first maps it, and
+        // nothing it kept for (or still says about) the old one applies.
+        if (w.testAttribute(Qt::WA_WState_Created)) w.dropNativeWindow();
+        w.setWindowFlags(flags);
         reshow = true;
     }
 
@@ -639,7 +652,7 @@ bool View::Impl::windowMatchesModel(const FormEntry& fe) const
 {
     const FormWindow& w = *fe.window;
     const Form& form = *fe.form;
-    if (!w.isVisible() || w.windowFlags() != flagsFor(form.borderStyle())) return false;
+    if (!w.isVisible()) return false;
     const Qt::WindowStates s = w.windowState();
     switch (form.windowState()) {
     case WindowState::wsMinimized: return bool(s & Qt::WindowMinimized);
@@ -720,6 +733,7 @@ View::View(Application& app, std::vector<Form*> forms, Options options)
         d->forms.push_back(std::move(fe));
     }
     for (auto& fe : d->forms) d->build(*fe);
+    d->syncPaused();
     liveViews().push_back(this);
     if (options.showWindows && qApp) qApp->installEventFilter(this);
 }
