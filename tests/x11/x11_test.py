@@ -144,7 +144,10 @@ class Game:
     @property
     def win(self):
         w = self.find_window() or self.iconic_window()
-        check(w, "the main window is neither shown nor minimised")
+        if not w:  # maybe between two native windows: look once more
+            time.sleep(0.5)
+            w = self.find_window() or self.iconic_window()
+        check(w, f"the main window is neither shown nor minimised ({time.time() - self.started:.1f} s after start)")
         return w
 
     def close(self):
