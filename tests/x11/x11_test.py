@@ -400,9 +400,11 @@ def case_zoom(ctx):
             shot = g.shot(os.path.join(ctx["tmp"], "zoom.png"), rect)
             expect_same(shot, headless_shot(ctx["velorix"], ctx["game_dir"], ctx["tmp"], "wait 5000", rect, "zoom",
                                             zoom=2), "the zoomed intro")
-            g.click("BitBtn33")  # a click lands on the zoomed button
-            g.click("bi")  # "Info"
-            check(g.proc.poll() is None, "the game ended")
+            g.click("BitBtn33")  # the click lands on the zoomed "Skip Intro": the menu shows
+            rect = (16, 300, 200, 100)  # a plain stretch of the menu
+            shot = g.shot(os.path.join(ctx["tmp"], "zoom-menu.png"), rect)
+            expect_same(shot, headless_shot(ctx["velorix"], ctx["game_dir"], ctx["tmp"], "wait 4000\nclick BitBtn33",
+                                            rect, "zoom-menu", zoom=2), "the menu after a zoomed click")
         finally:
             g.close()
 
