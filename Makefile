@@ -7,6 +7,8 @@ PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev 
             libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
 # Installing and packaging, and their checks (make install, make deb).
 PACKAGES += dpkg-dev file desktop-file-utils appstream lintian man-db
+# The tests in a real X server: Xvfb, a window manager, key presses, screenshots.
+PACKAGES += xvfb openbox xdotool x11-utils imagemagick python3
 
 .PHONY: run test build deps configure bench clean
 

@@ -103,6 +103,16 @@ ParseResult parse(const std::vector<std::string>& args)
                 return r;
             }
             o.timedemo = true;
+        // --zoom N: the game window drawn N times larger (1 to 4), over the
+        // zoom of the settings file.
+        } else if (arg == "--zoom") {
+            std::string text;
+            if (!value(text)) return r;
+            if (text.size() != 1 || text[0] < '1' || text[0] > '4') {
+                r.error = "option --zoom needs a whole number from 1 to 4, not \"" + text + "\"";
+                return r;
+            }
+            o.zoom = text[0] - '0';
         } else if (arg.starts_with("-")) {
             r.error = "unknown option " + arg;
             return r;
@@ -122,6 +132,7 @@ ParseResult parse(const std::vector<std::string>& args)
     }
     if (o.headless && !scriptGiven) r.error = "--headless needs --script FILE or --timedemo FILE";
     else if (!o.headless && scriptGiven) r.error = "--script needs --headless";
+    else if (o.headless && o.zoom) r.error = "--zoom is for the game window, not --headless";
     return r;
 }
 
@@ -149,6 +160,8 @@ std::string helpText()
            "  --seed N         seed the random generator with N (0 to 4294967295) so that\n"
            "                   runs repeat; without it the generator is seeded from the clock\n"
            "  --data DIR       take the game's data (the folder holding Data/) from DIR\n"
+           "  --zoom N         draw the game window N times larger (1 to 4); the default\n"
+           "                   is the zoom of the settings file, else 1\n"
            "  --help           show this help and exit\n"
            "  --version        show the version and exit\n"
            "\n"

@@ -15,6 +15,7 @@ struct Options {
     std::optional<std::uint32_t> seed;   // --seed N
     std::string dataDir;                 // --data DIR: the folder holding Data/
     bool timedemo = false;               // --timedemo FILE: `script` played as fast as it can, timed
+    std::optional<int> zoom;             // --zoom N: the window drawn N (1 to 4) times larger
 };
 
 struct ParseResult {

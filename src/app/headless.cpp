@@ -21,6 +21,7 @@
 #include "app/headless_printable.h"
 #include "app/headless_script.h"
 #include "app/headless_timedemo.h"
+#include "ui/player_keys.h"
 #include "ui/qt/render.h"
 #include "ui/recording_sound.h"
 
@@ -175,7 +176,7 @@ private:
 
     std::optional<int> exec(const ScriptLine&, const KeyCmd& k)
     {
-        for (int i = 0; i < k.count && !game_->ended(); ++i) guarded([&] { game_->form1().keyPress(k.key); });
+        for (int i = 0; i < k.count && !game_->ended(); ++i) guarded([&] { pressKey(game_->form1(), k.key, keys_); });
         return std::nullopt;
     }
 
@@ -286,6 +287,7 @@ private:
     RecordingSound sound_;
     std::unique_ptr<Game> game_;
     std::unique_ptr<Items> items_;
+    KeyBindings keys_;  // the defaults: headless runs never read the player's settings
 };
 
 } // namespace

@@ -71,7 +71,7 @@ int main(int argc, char** argv)
                        stderr);
             return 1;
         }
-        return runWindowed(argc, argv, o.seed);
+        return runWindowed(argc, argv, o.seed, o.zoom);
     }
 
     // No display is needed: the offscreen platform serves fonts, pictures

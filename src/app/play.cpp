@@ -10,10 +10,12 @@
 #include "ui/clock.h"
 #include "ui/data_folder.h"
 #include "ui/qt/loop.h"
+#include "ui/qt/player_setup.h"
 #include "ui/qt/view.h"
 
-int runWindowed(int& argc, char** argv, std::optional<std::uint32_t> seed)
+int runWindowed(int& argc, char** argv, std::optional<std::uint32_t> seed, std::optional<int> zoom)
 {
+    const vx::PlayerSettings settings = vx::qt::preparePlay(zoom);  // before Qt starts
     QApplication qapp(argc, argv);
     QApplication::setApplicationName("Velorix");
     // Desktops match the window to its menu entry and icon by this name.
@@ -35,7 +37,7 @@ int runWindowed(int& argc, char** argv, std::optional<std::uint32_t> seed)
         QMessageBox::critical(nullptr, QStringLiteral("Velorix"), QString::fromStdString(message));
     });
 
-    vx::qt::View view(game.app(), game.forms());
+    vx::qt::View view(game.app(), game.forms(), vx::qt::View::Options{.keys = settings.keys});
     vx::qt::QtLoop loop(game.app(), view);
     return loop.exec();
 }

@@ -5,4 +5,5 @@
 #include <optional>
 
 // Returns the program's exit code once the main form has closed.
-int runWindowed(int& argc, char** argv, std::optional<std::uint32_t> seed);
+// zoom: --zoom, over the player's settings file.
+int runWindowed(int& argc, char** argv, std::optional<std::uint32_t> seed, std::optional<int> zoom = {});

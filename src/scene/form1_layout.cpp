@@ -29,6 +29,7 @@ constexpr const char* kCredits =
     "  Insert - forward\n"
     "  Ctrl+Insert - turbo\n"
     "  Delete - back\n"
+    "  or the arrows Right, Ctrl+Right, Left; Pause or P - pause\n"
     "\n"
     "Made with C++ and Qt.\n"
     "Written by the Velorix developers.\n"

@@ -89,6 +89,9 @@ int Control::formTop() const
 
 void Control::userClick()
 {
+    // A click on a button or bar takes the keyboard focus from a text box,
+    // as it does on screen.
+    if (form_ && windowed() && kind_ != Kind::Panel && kind_ != Kind::Form) form_->setFocus(this);
     if (onClick) onClick();
 }
 

@@ -210,6 +210,41 @@ TEST_F(ViewTest, ShortcutKeysInAFocusedEditGoToTheModelOnly)
     }
 }
 
+// The added keys on real widgets: in a focused edit the arrows and P edit the
+// text; with a button focused they drive and pause.
+TEST_F(ViewTest, ArrowsAndPauseKeysEditInAFocusedEditAndActElsewhere)
+{
+    skipToMenu();
+    f1().code->setVisible(true);
+    view->sync();
+    for (vx::MenuItem* item : {f1().Car1, f1().Left1, f1().Left3}) item->setEnabled(true);
+    int* left1 = countRuns(*f1().Left1);
+    int* left3 = countRuns(*f1().Left3);
+    auto* edit = dynamic_cast<QLineEdit*>(w("Edit1"));
+    ASSERT_NE(edit, nullptr);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    edit->setCursorPosition(0);
+    QTest::keyClick(edit, Qt::Key_Right);
+    EXPECT_EQ(edit->cursorPosition(), 1) << "the arrow moves the cursor";
+    QTest::keyClick(edit, Qt::Key_P);
+    EXPECT_EQ(*left1 + *left3, 0);
+    EXPECT_FALSE(game->app().paused());
+    EXPECT_EQ(as<vx::Edit>("Edit1").text().substr(1, 1), "p");
+
+    QWidget* button = w("BitBtn21");  // "Cancel" closes the codes panel
+    QTest::mouseClick(button, Qt::LeftButton);
+    view->sync();
+    QTest::keyClick(button, Qt::Key_Right);
+    QTest::keyClick(button, Qt::Key_Left);
+    EXPECT_EQ(*left1, 1);
+    EXPECT_EQ(*left3, 1);
+    QTest::keyClick(button, Qt::Key_Pause);
+    EXPECT_TRUE(game->app().paused());
+    EXPECT_TRUE(view->pausedNotice()->isVisible());
+    QTest::keyClick(button, Qt::Key_P);
+    EXPECT_FALSE(game->app().paused());
+}
+
 TEST_F(ViewTest, KeyAutoRepeatReachesTheModelEveryTime)
 {
     skipToMenu();
@@ -290,10 +325,48 @@ TEST_F(ViewTest, WindowStateChosenOnTheWindowGoesToTheModel)
 {
     step(5000);
     QWidget* window = view->window(f1());
+    // Once the window shows the set-up of 4 s, a state chosen on it is the player's.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->settling(f1()); }, 10000));
     window->showMinimized();
     EXPECT_EQ(f1().windowState(), vx::WindowState::wsMinimized);
     window->showNormal();
     EXPECT_EQ(f1().windowState(), vx::WindowState::wsNormal);
+}
+
+// A window manager that answers late reports the state of the window it is
+// still unmanaging; that is not the player's choice and the model keeps its
+// state, and the window is brought back to it.
+TEST_F(ViewTest, ALateStateFromTheWindowManagerDoesNotChangeTheModel)
+{
+    step(4010);  // the window set-up at 4 s
+    QWidget* window = view->window(f1());
+    ASSERT_TRUE(view->settling(f1()));
+    window->showNormal();  // the late echo
+    EXPECT_EQ(f1().windowState(), vx::WindowState::wsMaximized);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->isMaximized(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view->settling(f1()); }, 10000));
+    EXPECT_EQ(f1().windowState(), vx::WindowState::wsMaximized);
+}
+
+TEST_F(ViewTest, PausedNoticeShowsOverTheWindowWhilePaused)
+{
+    step(12000);
+    const QImage running = vx::qt::renderWindow(f1());
+    game->app().setPaused(true);
+    view->sync();
+    QWidget* notice = view->pausedNotice();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->geometry().center(), view->client(f1())->rect().center());
+    const QImage paused = vx::qt::renderWindow(f1());
+    const QPoint mid = notice->geometry().center();
+    EXPECT_NE(paused.pixel(mid.x() - 100, mid.y()), running.pixel(mid.x() - 100, mid.y())) << "the notice is drawn";
+    EXPECT_TRUE(notice->testAttribute(Qt::WA_TransparentForMouseEvents)) << "clicks reach the game";
+
+    game->app().setPaused(false);
+    view->sync();
+    EXPECT_FALSE(notice->isVisible());
+    EXPECT_EQ(vx::qt::renderWindow(f1()), running);
 }
 
 TEST_F(ViewTest, ClosingAWindowAsksTheModel)

@@ -18,7 +18,7 @@ QImage withView(Form& form, Shot shot)
         live->sync();
         return shot(*live);
     }
-    View hidden(form.app(), {&form}, View::Options{.showWindows = false});
+    View hidden(form.app(), {&form}, View::Options{.showWindows = false, .keys = {}});
     return shot(hidden);
 }
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -18,17 +19,27 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QTimer>
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <unordered_map>
 
 #include "ui/application.h"
 #include "ui/form.h"
 #include "ui/qt/paint_cache.h"
+#include "ui/qt/paused_notice.h"
 
 namespace vx::qt {
 
 namespace {
+
+// How long a window manager may take to answer a change of frame or state,
+// and how often the view looks in the meantime.
+constexpr int kSettleMs = 1500;
+constexpr int kSettleGiveUpMs = 6000;
+constexpr int kSettleRecheckMs = 60;
+constexpr int kSettleTickMs = 150;
 
 // One line of main menu, as the model counts it in the frame height.
 constexpr int kMenuBarHeight = Form::kMenuBarHeight;
@@ -62,11 +73,12 @@ KeyChord chordOf(const QKeyEvent& e)
     return KeyChord{e.key(), e.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)};
 }
 
-bool isShortcut(const Form& form, const KeyChord& k)
+// A key the model uses: a menu shortcut, or an added key outside text boxes.
+bool isGameKey(const Form& form, const KeyChord& k, const KeyBindings& keys)
 {
     for (const auto& item : form.menuItems())
         if (item->shortCut() && *item->shortCut() == k) return true;
-    return false;
+    return !focusInTextBox(form) && keys.actionFor(k);
 }
 
 bool isStrictAncestor(const QObject* maybeAncestor, const QObject* o)
@@ -106,8 +118,16 @@ struct FormEntry {
     std::uint64_t menuRevision = ~std::uint64_t{0};
     bool shown = false;
     WindowState shownState = WindowState::wsNormal;
+    std::optional<Qt::WindowFlags> askedFlags;
     PicturePtr shownIcon;
     Control* shownFocus = nullptr;
+    // After each change of frame or state the view checks for a while that
+    // the window manager really shows what the model holds (see settleCheck).
+    QTimer* settle = nullptr;
+    QElapsedTimer settleClock;  // since the last request
+    QElapsedTimer firstAsked;   // since the change the model made
+    bool settling = false;
+    bool askingAgain = false;
 };
 
 struct View::Impl {
@@ -119,6 +139,7 @@ struct View::Impl {
     bool applyingWindow = false;
     bool syncing = false;
     bool syncAgain = false;
+    PausedNotice* paused = nullptr;  // over the main form's client area
     // The key press being delivered: Qt hands an unused key on to the parents
     // of its receiver, and the model must see each press once.
     const QEvent* keyEvent = nullptr;
@@ -141,6 +162,11 @@ struct View::Impl {
     void syncWindow(FormEntry& fe);
     void syncMenu(FormEntry& fe);
     void syncFocus(FormEntry& fe);
+    void syncPaused();
+    void startSettling(FormEntry& fe);
+    void settleCheck(FormEntry& fe);
+    bool windowMatchesModel(const FormEntry& fe) const;
+    void checkSoon(FormEntry& fe) { fe.settle->start(kSettleRecheckMs); }
     void input(const std::function<void()>& work) { self.runInput(work); }
 };
 
@@ -182,6 +208,11 @@ private:
 class FormWindow final : public QWidget {
 public:
     FormWindow(View::Impl& view, FormEntry& entry) : view_(view), entry_(entry) {}
+    void dropNativeWindow()
+    {
+        hide();
+        destroy();
+    }
 
 protected:
     // The frame's close control asks the model; the model decides what is shown.
@@ -201,7 +232,17 @@ protected:
                                 : (s & Qt::WindowMaximized) ? WindowState::wsMaximized
                                                             : WindowState::wsNormal;
         Form& form = *entry_.form;
-        if (now != form.windowState()) view_.input([&form, now] { form.setWindowState(now); });
+        // While the window manager is still answering our own last change, a
+        // state it reports is a late echo (of the window it is unmanaging), not
+        // the player's choice: the model keeps its state and the window is
+        // checked against it again.
+        if (entry_.settling) {
+            view_.checkSoon(entry_);
+            return;
+        }
+        if (now == form.windowState()) return;
+        entry_.shownState = now;  // the window shows it already
+        view_.input([&form, now] { form.setWindowState(now); });
     }
 
 private:
@@ -230,6 +271,9 @@ void View::Impl::build(FormEntry& fe)
     Form& form = *fe.form;
     fe.window = std::make_unique<FormWindow>(*this, fe);
     fe.window->setAttribute(Qt::WA_DeleteOnClose, false);
+    fe.settle = new QTimer(fe.window.get());
+    fe.settle->setSingleShot(true);
+    QObject::connect(fe.settle, &QTimer::timeout, fe.window.get(), [this, &fe] { settleCheck(fe); });
     fe.menuBar = new QMenuBar(fe.window.get());
     fe.menuBar->setNativeMenuBar(false);
     fe.menuBar->setFixedHeight(kMenuBarHeight);
@@ -517,8 +561,14 @@ void View::Impl::syncWindow(FormEntry& fe)
 
     bool reshow = false;
     const Qt::WindowFlags flags = flagsFor(form.borderStyle());
-    if (w.windowFlags() != flags) {
-        w.setWindowFlags(flags);  // hides a live window: shown again below
+    // Qt may add hints of its own to what it was given: compare with what was asked.
+    if (fe.askedFlags != flags) {
+        fe.askedFlags = flags;
+        // A new frame gets a new native window: the window manager then meets
+        // frame, geometry and state together when it first maps it, and
+        // nothing it kept for (or still says about) the old one applies.
+        if (w.testAttribute(Qt::WA_WState_Created)) w.dropNativeWindow();
+        w.setWindowFlags(flags);
         reshow = true;
     }
 
@@ -586,7 +636,68 @@ void View::Impl::syncWindow(FormEntry& fe)
     }
     fe.shown = true;
     fe.shownState = state;
+    if (reshow) startSettling(fe);
     applyingWindow = wasApplying;
+}
+
+void View::Impl::startSettling(FormEntry& fe)
+{
+    fe.settling = true;
+    fe.settleClock.start();
+    if (!fe.askingAgain) fe.firstAsked.start();
+    fe.settle->start(kSettleTickMs);
+}
+
+bool View::Impl::windowMatchesModel(const FormEntry& fe) const
+{
+    const FormWindow& w = *fe.window;
+    const Form& form = *fe.form;
+    if (!w.isVisible()) return false;
+    const Qt::WindowStates s = w.windowState();
+    switch (form.windowState()) {
+    case WindowState::wsMinimized: return bool(s & Qt::WindowMinimized);
+    case WindowState::wsNormal:
+        return !(s & (Qt::WindowMinimized | Qt::WindowMaximized)) && w.size() == w.minimumSize();
+    case WindowState::wsMaximized: {
+        if (!(s & Qt::WindowMaximized) || (s & Qt::WindowMinimized)) return false;
+        const QScreen* screen = w.screen();
+        return !screen || w.frameGeometry().contains(screen->availableGeometry());
+    }
+    }
+    return true;
+}
+
+// The model's frame and state are the truth: while the window manager has not
+// settled on them (it answered late, or dropped a request made while it was
+// still unmanaging the old window), ask again.
+void View::Impl::settleCheck(FormEntry& fe)
+{
+    if (!fe.settling || !fe.shown || !fe.form->visible()) {
+        fe.settling = false;
+        return;
+    }
+    if (windowMatchesModel(fe)) {
+        if (fe.settleClock.elapsed() >= kSettleMs) fe.settling = false;
+        else fe.settle->start(kSettleTickMs);
+        return;
+    }
+    if (fe.firstAsked.elapsed() >= kSettleGiveUpMs) {
+        fe.settling = false;  // a window manager that will not: the player's state wins
+        return;
+    }
+    // Ask again from scratch: Qt skips a request for the state it believes in.
+    const bool wasApplying = applyingWindow;
+    applyingWindow = true;
+    FormWindow& w = *fe.window;
+    const WindowState want = fe.form->windowState();
+    if ((want == WindowState::wsMaximized && (w.windowState() & Qt::WindowMaximized)) ||
+        (want == WindowState::wsMinimized && (w.windowState() & Qt::WindowMinimized)))
+        w.setWindowState(Qt::WindowNoState);
+    fe.shown = false;
+    applyingWindow = wasApplying;
+    fe.askingAgain = true;
+    syncWindow(fe);  // shows it again, and goes on checking
+    fe.askingAgain = false;
 }
 
 void View::Impl::syncFocus(FormEntry& fe)
@@ -597,6 +708,16 @@ void View::Impl::syncFocus(FormEntry& fe)
     auto it = focus ? fe.parts.find(focus) : fe.parts.end();
     if (it != fe.parts.end() && it->second.widget && it->second.widget->isVisible())
         it->second.widget->setFocus(Qt::OtherFocusReason);
+}
+
+void View::Impl::syncPaused()
+{
+    if (!paused) {
+        FormEntry* fe = app.mainForm() ? entryOf(*app.mainForm()) : nullptr;
+        if (!fe || !app.paused()) return;
+        paused = new PausedNotice(fe->client);
+    }
+    paused->follow(app.paused());
 }
 
 // ---------------------------------------------------------------------------
@@ -612,6 +733,7 @@ View::View(Application& app, std::vector<Form*> forms, Options options)
         d->forms.push_back(std::move(fe));
     }
     for (auto& fe : d->forms) d->build(*fe);
+    d->syncPaused();
     liveViews().push_back(this);
     if (options.showWindows && qApp) qApp->installEventFilter(this);
 }
@@ -645,6 +767,14 @@ QWidget* View::widget(const Control& control) const
     auto it = fe->parts.find(&control);
     return it == fe->parts.end() ? nullptr : it->second.widget;
 }
+
+bool View::settling(const Form& form) const
+{
+    FormEntry* fe = d->entryOf(form);
+    return fe && fe->settling;
+}
+
+QWidget* View::pausedNotice() const { return d->paused; }
 
 View* View::of(const Form& form)
 {
@@ -680,6 +810,7 @@ void View::sync()
             d->syncFocus(*fe);
         }
     } while (d->syncAgain);
+    d->syncPaused();
     d->syncing = false;
     if (afterSync) afterSync();
     if (d->app.terminated() && onEnd) onEnd();
@@ -702,7 +833,7 @@ bool View::eventFilter(QObject* watched, QEvent* event)
         // A model shortcut is nobody else's: no Qt shortcut may take it.
         FormEntry* fe = d->entryOfWidget(qobject_cast<QWidget*>(watched));
         if (!fe) break;
-        if (isShortcut(*fe->form, chordOf(static_cast<QKeyEvent&>(*event)))) {
+        if (isGameKey(*fe->form, chordOf(static_cast<QKeyEvent&>(*event)), d->options.keys)) {
             event->accept();
             return true;
         }
@@ -719,7 +850,7 @@ bool View::eventFilter(QObject* watched, QEvent* event)
         bool used = false;
         Form& form = *fe->form;
         const KeyChord key = chordOf(static_cast<QKeyEvent&>(*event));
-        runInput([&] { used = form.keyPress(key); });
+        runInput([&] { used = pressKey(form, key, d->options.keys); });
         if (used) {
             event->accept();
             return true;  // never reaches the focused widget
@@ -747,10 +878,10 @@ bool View::eventFilter(QObject* watched, QEvent* event)
         auto* w = qobject_cast<QWidget*>(watched);
         FormEntry* fe = d->entryOfWidget(w);
         if (!fe) break;
+        // Any control that takes the focus, so the keys know when a text box has it.
         auto it = fe->byWidget.find(watched);
         if (it == fe->byWidget.end()) break;
         Control* c = it->second;
-        if (c->kind() != Kind::Edit && c->kind() != Kind::Memo) break;
         fe->shownFocus = c;
         fe->form->setFocus(c);
         break;

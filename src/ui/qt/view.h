@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "ui/player_keys.h"
+
 class QWidget;
 
 namespace vx {
@@ -25,6 +27,8 @@ public:
         // Off: the windows are built and kept up to date but never shown
         // (offscreen screenshots of a form nobody shows).
         bool showWindows = true;
+        // What the added keys (arrows, pause, the player's own) do.
+        KeyBindings keys;
     };
 
     View(Application& app, std::vector<Form*> forms);
@@ -48,6 +52,12 @@ public:
     QWidget* window(const Form& form) const;
     QWidget* client(const Form& form) const;
     QWidget* widget(const Control& control) const;
+    // True while the view still checks that the window manager shows the
+    // form's last frame and state change; a state reported meanwhile is taken
+    // for a late echo, not for the player's choice.
+    bool settling(const Form& form) const;
+    // The "Paused" notice over the main window (shown while the game is paused).
+    QWidget* pausedNotice() const;
 
     // Called at the end of every sync (the real-time loop re-arms its timer).
     std::function<void()> afterSync;

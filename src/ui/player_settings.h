@@ -1,0 +1,36 @@
+#pragma once
+// The player's settings file, read only by the windowed game: an INI file in
+// the user's configuration folder that binds keys and sets the zoom.
+//
+//   zoom = 2                 ; the window drawn 1 to 4 times larger
+//   [keys]
+//   forward = Right, D       ; each replaces the added keys of its command
+//   turbo = Ctrl+Right
+//   back = Left, A
+//   pause = Pause, P
+//
+// A broken or unknown entry gives one warning line naming it, and the
+// default stands for it.
+#include <QString>
+#include <functional>
+#include <string>
+
+#include "ui/player_keys.h"
+
+namespace vx {
+
+struct PlayerSettings {
+    KeyBindings keys;
+    int zoom = 1;
+};
+
+constexpr int kMinZoom = 1;
+constexpr int kMaxZoom = 4;
+
+// <configuration folder>/Velorix/velorix.ini (~/.config on Linux).
+QString playerSettingsPath();
+
+// Reads `path`; a missing file gives the defaults without a word.
+PlayerSettings loadPlayerSettings(const QString& path, const std::function<void(const std::string&)>& warn);
+
+} // namespace vx

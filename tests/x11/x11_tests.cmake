@@ -1,0 +1,10 @@
+# The game in a real X server (Xvfb) with a real window manager (openbox) and
+# real key presses (xdotool); label x11. Skipped (status 77) only where no X
+# server can be started at all.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+foreach(case switch drive pause options zoom exit)
+  add_test(NAME x11.${case}
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/x11_test.py ${case} $<TARGET_FILE:velorix>)
+  set_tests_properties(x11.${case} PROPERTIES LABELS x11 SKIP_RETURN_CODE 77 TIMEOUT 240
+    WORKING_DIRECTORY ${VX_GAME_DIR})
+endforeach()
