@@ -170,9 +170,10 @@ std::string helpText()
            "else in the installed data folder (" VX_DATA_REL " from the executable).\n"
            "\n"
            "Script commands, one a line (blank lines and lines starting with # are skipped):\n"
-           "  wait MS                  advance the game clock by MS milliseconds\n"
+           "  wait MS                  advance the game clock by MS milliseconds (at most 86400000)\n"
            "  click NAME               left click at the centre of control NAME\n"
            "  key KEY [N]              press KEY (Insert, Ctrl+Insert, Delete, ...) N times\n"
+           "                           (at most 10000000)\n"
            "  type NAME TEXT           replace the text of edit NAME by TEXT (rest of the line)\n"
            "  drag NAME VALUE          move track bar or scroll bar NAME to VALUE\n"
            "  close                    close the main window\n"
@@ -186,7 +187,9 @@ std::string helpText()
            "\n"
            "Exit status of a headless run: 0 when the script ran to its end and every\n"
            "expect held; 1 at the first expect that fails; 2 for a bad option or script\n"
-           "line; the program's own status when the game ends during the script.\n";
+           "line; the program's own status when the game ends during the script.\n"
+           "The script must be a readable regular file (or -). Output that cannot be\n"
+           "written (a full disk) stops the run with status 2.\n";
 }
 
 std::string versionText() { return std::string("velorix ") + VX_VERSION + "\n"; }

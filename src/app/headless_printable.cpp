@@ -12,17 +12,18 @@ std::size_t utf8Length(std::string_view s, std::size_t i)
     const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
     const unsigned char c = b(i);
     std::size_t n;
-    unsigned char lo = 0x80, hi = 0xBF;  // the allowed range of the second byte
+    unsigned char lo = 0x80, hi = 0xBF; // the allowed range of the second byte
     if (c < 0x80) return 1;
-    if (c >= 0xC2 && c <= 0xDF) n = 2;
+    if (c >= 0xC2 && c <= 0xDF)
+        n = 2;
     else if (c >= 0xE0 && c <= 0xEF) {
         n = 3;
-        if (c == 0xE0) lo = 0xA0;  // no overlong forms
-        if (c == 0xED) hi = 0x9F;  // no surrogates
+        if (c == 0xE0) lo = 0xA0; // no overlong forms
+        if (c == 0xED) hi = 0x9F; // no surrogates
     } else if (c >= 0xF0 && c <= 0xF4) {
         n = 4;
         if (c == 0xF0) lo = 0x90;
-        if (c == 0xF4) hi = 0x8F;  // nothing above U+10FFFF
+        if (c == 0xF4) hi = 0x8F; // nothing above U+10FFFF
     } else {
         return 0;
     }
@@ -50,12 +51,18 @@ std::string printable(std::string_view text, std::size_t maxBytes)
         const unsigned char c = static_cast<unsigned char>(text[i]);
         std::size_t n = utf8Length(text, i);
         if (i + (n ? n : 1) > maxBytes) break;
-        if (n == 1 && c >= 0x20 && c != 0x7F) out += char(c);
-        else if (c == '\n') out += "\\n";
-        else if (c == '\r') out += "\\r";
-        else if (c == '\t') out += "\\t";
-        else if (n > 1) out.append(text.substr(i, n));
-        else appendHex(out, c);
+        if (n == 1 && c >= 0x20 && c != 0x7F)
+            out += char(c);
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else if (c == '\t')
+            out += "\\t";
+        else if (n > 1)
+            out.append(text.substr(i, n));
+        else
+            appendHex(out, c);
         i += n ? n : 1;
     }
     if (i < text.size()) out += "... (" + std::to_string(text.size()) + " bytes)";

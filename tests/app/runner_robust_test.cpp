@@ -17,7 +17,7 @@
 namespace {
 
 struct Result {
-    int status = -1;  // -1: crashed or hung
+    int status = -1; // -1: crashed or hung
     std::string out;
     std::string err;
 };
@@ -175,12 +175,12 @@ TEST(RunnerMessages, PrintableEscapesOddBytesAndCutsLongText)
         {"\x1b[31m\x7f", 80, "\\x1B[31m\\x7F"},
         {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x9a\x97", 80, "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x9a\x97"},
         {"\xff\xfe", 80, "\\xFF\\xFE"},
-        {"\xc3", 80, "\\xC3"},                          // cut sequence
-        {"\xc0\xaf", 80, "\\xC0\\xAF"},                 // overlong form
-        {"\xed\xa0\x80", 80, "\\xED\\xA0\\x80"},        // surrogate
-        {"\xf4\x90\x80\x80", 80, "\\xF4\\x90\\x80\\x80"},  // above U+10FFFF
+        {"\xc3", 80, "\\xC3"},                            // cut sequence
+        {"\xc0\xaf", 80, "\\xC0\\xAF"},                   // overlong form
+        {"\xed\xa0\x80", 80, "\\xED\\xA0\\x80"},          // surrogate
+        {"\xf4\x90\x80\x80", 80, "\\xF4\\x90\\x80\\x80"}, // above U+10FFFF
         {"abcdef", 4, "abcd... (6 bytes)"},
-        {"ab\xc3\xa9z", 3, "ab... (5 bytes)"},  // never half a character
+        {"ab\xc3\xa9z", 3, "ab... (5 bytes)"}, // never half a character
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
@@ -210,7 +210,8 @@ TEST(RunnerMessages, ScriptBytesReachStandardErrorEscapedAndShort)
         EXPECT_NE(r.status, 0);
         EXPECT_TRUE(contains(r.err, c.message)) << vx::printable(r.err, 400);
         EXPECT_LT(r.err.size(), 1000u);
-        for (unsigned char ch : r.err) EXPECT_TRUE(ch == '\n' || (ch >= 0x20 && ch < 0x7F)) << int(ch);
+        for (unsigned char ch : r.err)
+            EXPECT_TRUE(ch == '\n' || (ch >= 0x20 && ch < 0x7F)) << int(ch);
     }
 }
 
@@ -250,7 +251,8 @@ TEST(RunnerSound, TheRecordKeepsTheCountAndOnlyTheLatestCalls)
 {
     vx::RecordingSound sound;
     const std::uint64_t n = 3 * vx::RecordingSound::kKept + 5;
-    for (std::uint64_t i = 0; i < n; ++i) sound.play("s" + std::to_string(i), unsigned(i % 3));
+    for (std::uint64_t i = 0; i < n; ++i)
+        sound.play("s" + std::to_string(i), unsigned(i % 3));
     EXPECT_EQ(sound.count(), n);
     EXPECT_EQ(sound.recent().size(), vx::RecordingSound::kKept);
     EXPECT_EQ(sound.last().path, "s" + std::to_string(n - 1));
@@ -265,7 +267,8 @@ TEST(RunnerSound, TheRecordKeepsTheCountAndOnlyTheLatestCalls)
     // The runner's items read the count, not the kept calls: "Training" and
     // "Menu" each restart the menu music at the next tick.
     std::string script = "wait 4000\nclick BitBtn33\n";
-    for (int i = 0; i < 150; ++i) script += "click BitBtn15\nwait 20\nclick BitBtn2\nwait 20\n";
+    for (int i = 0; i < 150; ++i)
+        script += "click BitBtn15\nwait 20\nclick BitBtn2\nwait 20\n";
     const Result r = runScript(script + "print sound.count sound.last sound.lastflags\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "sound.count=300\nsound.last=Data/Sound/ZOvovi AG.sd\nsound.lastflags=1\n");

@@ -15,14 +15,13 @@ using vx::fuzz::Catalog;
 using vx::fuzz::RunResult;
 using vx::fuzz::Step;
 
-const char* const kDump =
-    "Form1 form parent=- Caption=Velorix\n"
-    "BitBtn11 bitbtn parent=menu Caption=\"Start levels\"\n"
-    "Edit2 edit parent=Panel8 Text=Edit\n"
-    "TrackBar1 trackbar parent=Panel13 Position=0\n"
-    "RadioButton1 radiobutton parent=Panel4 Checked=false\n"
-    "RadioButton2 radiobutton parent=Panel4 Checked=true\n"
-    "Timer1 timer parent=Form1 Enabled=false\n";
+const char* const kDump = "Form1 form parent=- Caption=Velorix\n"
+                          "BitBtn11 bitbtn parent=menu Caption=\"Start levels\"\n"
+                          "Edit2 edit parent=Panel8 Text=Edit\n"
+                          "TrackBar1 trackbar parent=Panel13 Position=0\n"
+                          "RadioButton1 radiobutton parent=Panel4 Checked=false\n"
+                          "RadioButton2 radiobutton parent=Panel4 Checked=true\n"
+                          "Timer1 timer parent=Form1 Enabled=false\n";
 
 struct State {
     long long time = 0, point = 0, power = 0, turbo = 0, t1 = 0, t2 = 0;
@@ -42,8 +41,8 @@ std::string block(const State& s)
 TEST(FuzzCatalog, ReadsNamesKindsAndRadioGroupsFromTheDump)
 {
     const Catalog c = vx::fuzz::parseDump(kDump);
-    EXPECT_EQ(c.controls, (std::vector<std::string>{"Form1", "BitBtn11", "Edit2", "TrackBar1", "RadioButton1",
-                                                    "RadioButton2"}));
+    EXPECT_EQ(c.controls,
+              (std::vector<std::string>{"Form1", "BitBtn11", "Edit2", "TrackBar1", "RadioButton1", "RadioButton2"}));
     EXPECT_EQ(c.buttons, (std::vector<std::string>{"BitBtn11", "RadioButton1", "RadioButton2"}));
     EXPECT_EQ(c.edits, std::vector<std::string>{"Edit2"});
     EXPECT_EQ(c.ranges, std::vector<std::string>{"TrackBar1"});
@@ -56,14 +55,14 @@ TEST(FuzzCheck, EachInvariantCatchesItsFault)
     const Catalog c = vx::fuzz::parseDump(kDump);
     const std::vector<Step> steps = {{"wait 1000", 1000}, {"click BitBtn11", 0, true}, {"key Insert 2"}};
     State a{.time = 1000, .t1 = 1, .t2 = 1};
-    State b{.time = 1000};               // the set-up zeroes every counter
-    State d{.time = 1000, .power = 40};  // two presses
+    State b{.time = 1000};              // the set-up zeroes every counter
+    State d{.time = 1000, .power = 40}; // two presses
     struct Case {
         std::string name;
         std::string out;
         int status;
         std::string err;
-        std::string kind;  // empty: the run is good
+        std::string kind; // empty: the run is good
     };
     auto with = [](State s, auto change) {
         change(s);
@@ -88,8 +87,8 @@ TEST(FuzzCheck, EachInvariantCatchesItsFault)
         {"sanitizer", block(a), 1, "==12==ERROR: AddressSanitizer: heap-use-after-free on address 0x6020\n",
          "sanitizer: #ERROR: AddressSanitizer: heap-use-after-free on address #"},
         {"ended", block(a), 0, "velorix: the program ended at line 3 (time 1000 ms) with status 0\n", ""},
-        {"ended with another status", block(a), 1, "velorix: the program ended at line 3 (time 1000 ms) with status 0\n",
-         "the exit status is not the program's"},
+        {"ended with another status", block(a), 1,
+         "velorix: the program ended at line 3 (time 1000 ms) with status 0\n", "the exit status is not the program's"},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
@@ -107,6 +106,7 @@ TEST(FuzzCheck, EachInvariantCatchesItsFault)
     const auto f = vx::fuzz::check(noClick, c, r);
     ASSERT_TRUE(f);
     EXPECT_EQ(f->kind, "a counter decreases outside a race set-up");
+    EXPECT_EQ(f->step, 1); // the step that shows it, for cutting off the rest
     RunResult hung;
     hung.hung = true;
     EXPECT_EQ(vx::fuzz::check(steps, c, hung)->kind, "the run hangs");
@@ -119,7 +119,8 @@ TEST(FuzzCheck, EachInvariantCatchesItsFault)
 TEST(FuzzShrink, FindsTheShortestFailingList)
 {
     std::vector<int> items;
-    for (int i = 0; i < 100; ++i) items.push_back(i);
+    for (int i = 0; i < 100; ++i)
+        items.push_back(i);
     int asked = 0;
     const std::function<bool(const std::vector<int>&)> fails = [&](const std::vector<int>& v) {
         ++asked;

@@ -1,5 +1,6 @@
 #include "fuzz_check.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <regex>
@@ -15,7 +16,8 @@ std::vector<std::string> splitLines(const std::string& text)
 {
     std::vector<std::string> out;
     std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) out.push_back(l);
+    for (std::string l; std::getline(in, l);)
+        out.push_back(l);
     return out;
 }
 
@@ -48,8 +50,7 @@ std::vector<std::map<std::string, std::string>> checks(const std::string& out, c
 
 } // namespace
 
-std::optional<Failure> check(const std::vector<Step>& steps, const Catalog& catalog, const RunResult& run,
-                             Depth* deep)
+std::optional<Failure> check(const std::vector<Step>& steps, const Catalog& catalog, const RunResult& run, Depth* deep)
 {
     if (run.hung) return Failure{"the run hangs", "no end within the time limit"};
     if (run.crashed) return Failure{"the program crashes", run.err.substr(0, 2000)};
@@ -64,7 +65,8 @@ std::optional<Failure> check(const std::vector<Step>& steps, const Catalog& cata
         }
     if (!run.strayFiles.empty()) {
         std::string files;
-        for (const auto& f : run.strayFiles) files += " " + f;
+        for (const auto& f : run.strayFiles)
+            files += " " + f;
         return Failure{"a file is written outside the named folders", files};
     }
 
@@ -76,8 +78,8 @@ std::optional<Failure> check(const std::vector<Step>& steps, const Catalog& cata
         if (std::regex_match(l, m, ended) && endLine < 0) {
             endLine = std::stoll(m[1]);
             if (std::stoi(m[2]) != run.status)
-                return Failure{"the exit status is not the program's", l + " but exit status " +
-                                                                         std::to_string(run.status)};
+                return Failure{"the exit status is not the program's",
+                               l + " but exit status " + std::to_string(run.status)};
         } else {
             return Failure{"an error message", l.substr(0, 500)};
         }
@@ -86,9 +88,14 @@ std::optional<Failure> check(const std::vector<Step>& steps, const Catalog& cata
 
     const auto items = checkItems(catalog);
     const auto blocks = checks(run.out, items);
-    // Two lines a step: the command and the check. A run that ended
-    // stops at the step that ended it.
-    const std::size_t expected = endLine < 0 ? steps.size() : std::size_t(endLine - 1) / 2;
+    // A step's lines, then its check. A run that ended stops at the step
+    // that ended it.
+    std::size_t expected = 0;
+    long long lineNo = 0;
+    for (const auto& s : steps) {
+        lineNo += 1 + std::count(s.line.begin(), s.line.end(), '\n') + 1; // ... and the check line
+        if (endLine < 0 || lineNo < endLine) ++expected;
+    }
     if (blocks.size() != expected)
         return Failure{"a check line is missing",
                        std::to_string(blocks.size()) + " checks for " + std::to_string(expected) + " steps"};
@@ -101,17 +108,17 @@ std::optional<Failure> check(const std::vector<Step>& steps, const Catalog& cata
         const std::string where = "after step " + std::to_string(i + 1) + " (" + step.line.substr(0, 60) + ")";
         time += step.waitMs;
         if (b.at("time") != std::to_string(time))
-            return Failure{"the clock is not the sum of the waits", where + ": time=" + b.at("time") + ", expected " +
-                                                                       std::to_string(time)};
+            return Failure{"the clock is not the sum of the waits",
+                           where + ": time=" + b.at("time") + ", expected " + std::to_string(time), int(i)};
         std::map<std::string, long long> now;
         for (const char* c : kCounters)
             if (!toInt(b.at(c), now[c]) || now[c] < 0)
-                return Failure{"a counter is not a whole number from 0", where + ": " + c + "=" + b.at(c)};
+                return Failure{"a counter is not a whole number from 0", where + ": " + c + "=" + b.at(c), int(i)};
         if (now["TimeCount"] != now["TimeCount2"])
-            return Failure{"TimeCount differs from TimeCount2", where + ": TimeCount=" + b.at("TimeCount") +
-                                                                    " TimeCount2=" + b.at("TimeCount2")};
+            return Failure{"TimeCount differs from TimeCount2",
+                           where + ": TimeCount=" + b.at("TimeCount") + " TimeCount2=" + b.at("TimeCount2"), int(i)};
         if (now["PointCount"] > 100 || now["PointCount"] % 10 != 0)
-            return Failure{"PointCount is not 10 per checkpoint", where + ": PointCount=" + b.at("PointCount")};
+            return Failure{"PointCount is not 10 per checkpoint", where + ": PointCount=" + b.at("PointCount"), int(i)};
         // Counters only grow; a race set-up (a click) sets all five back to 0.
         bool fell = false, allZero = true;
         for (const char* c : kCounters) {
@@ -122,13 +129,15 @@ std::optional<Failure> check(const std::vector<Step>& steps, const Catalog& cata
             std::string values;
             for (const char* c : kCounters)
                 values += std::string(" ") + c + "=" + std::to_string(before[c]) + "->" + std::to_string(now[c]);
-            return Failure{"a counter decreases outside a race set-up", where + ":" + values};
+            return Failure{"a counter decreases outside a race set-up", where + ":" + values, int(i)};
         }
         before = now;
         for (const auto& [parent, radios] : catalog.radioGroups) {
             int on = 0;
-            for (const auto& r : radios) on += b.at(r + ".Checked") == "true";
-            if (on > 1) return Failure{"two radio buttons of one group are checked", where + ": group " + parent};
+            for (const auto& r : radios)
+                on += b.at(r + ".Checked") == "true";
+            if (on > 1)
+                return Failure{"two radio buttons of one group are checked", where + ": group " + parent, int(i)};
         }
         if (deep) {
             deep->resultPanel += b.at("bas.Visible") == "true";

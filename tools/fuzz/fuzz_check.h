@@ -12,16 +12,17 @@ namespace vx::fuzz {
 // One finished (or stopped) run of the program.
 struct RunResult {
     int status = 0;
-    bool crashed = false;  // killed by a signal
-    bool hung = false;     // stopped after the time limit
+    bool crashed = false; // killed by a signal
+    bool hung = false;    // stopped after the time limit
     std::string out;
     std::string err;
-    std::vector<std::string> strayFiles;  // written outside the folders the script names
+    std::vector<std::string> strayFiles; // written outside the folders the script names
 };
 
 struct Failure {
-    std::string kind;    // what went wrong, the same for every script that shows it
-    std::string detail;  // the values that show it
+    std::string kind;   // what went wrong, the same for every script that shows it
+    std::string detail; // the values that show it
+    int step = -1;      // the step after which it was seen, from 0; -1 when not known
 };
 
 // The first thing wrong with `run` of `steps`, or nothing. `deep` counts
@@ -31,7 +32,7 @@ struct Depth {
     int resultPanel = 0;
     int codesPanel = 0;
     int shortcuts = 0;
-    int onDecks = 0;  // the car above the road
+    int onDecks = 0; // the car above the road
 };
 std::optional<Failure> check(const std::vector<Step>& steps, const Catalog& catalog, const RunResult& run,
                              Depth* deep = nullptr);

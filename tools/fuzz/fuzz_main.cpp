@@ -2,7 +2,8 @@
 // every step. A failure prints the seed and the shortest script that shows
 // it, ready for `velorix --headless --script FILE --seed N`.
 //
-//   vx_fuzz [--program PATH] [--game-dir DIR] [--seed N] [--runs N] [--steps N] [--timeout S]
+//   vx_fuzz [--program PATH] [--game-dir DIR] [--seed N] [--runs N] [--steps N]
+//           [--timeout SECONDS] [--shrink RUNS]
 #include <QCoreApplication>
 #include <QFileInfo>
 
@@ -30,6 +31,7 @@ struct Options {
     int runs = 20;
     int steps = 150;
     int timeoutS = 180;
+    int shrinkBudget = 200; // program runs spent on shrinking a failure
 };
 
 bool parse(int argc, char** argv, Options& o)
@@ -40,13 +42,22 @@ bool parse(int argc, char** argv, Options& o)
         char* end = nullptr;
         const unsigned long n = std::strtoul(v, &end, 10);
         const bool number = end && *end == '\0' && *v != '\0' && *v != '-';
-        if (a == "--program") o.program = v;
-        else if (a == "--game-dir") o.gameDir = v;
-        else if (a == "--seed" && number && n <= 0xFFFFFFFFul) o.seed = std::uint32_t(n);
-        else if (a == "--runs" && number && n >= 1 && n <= 100000) o.runs = int(n);
-        else if (a == "--steps" && number && n >= 1 && n <= 100000) o.steps = int(n);
-        else if (a == "--timeout" && number && n >= 1 && n <= 3600) o.timeoutS = int(n);
-        else return false;
+        if (a == "--program")
+            o.program = v;
+        else if (a == "--game-dir")
+            o.gameDir = v;
+        else if (a == "--seed" && number && n <= 0xFFFFFFFFul)
+            o.seed = std::uint32_t(n);
+        else if (a == "--runs" && number && n >= 1 && n <= 100000)
+            o.runs = int(n);
+        else if (a == "--steps" && number && n >= 1 && n <= 100000)
+            o.steps = int(n);
+        else if (a == "--timeout" && number && n >= 1 && n <= 3600)
+            o.timeoutS = int(n);
+        else if (a == "--shrink" && number && n <= 100000)
+            o.shrinkBudget = int(n);
+        else
+            return false;
     }
     return argc % 2 == 1;
 }
@@ -67,7 +78,7 @@ int main(int argc, char** argv)
     Options o;
     if (!parse(argc, argv, o)) {
         std::fputs("usage: vx_fuzz [--program PATH] [--game-dir DIR] [--seed N] [--runs N] [--steps N] "
-                   "[--timeout SECONDS]\n",
+                   "[--timeout SECONDS] [--shrink RUNS]\n",
                    stderr);
         return 2;
     }
@@ -100,7 +111,8 @@ int main(int argc, char** argv)
         };
         const auto failure = outcome(steps, &depth);
         stepsRun += long(steps.size());
-        for (const auto& s : steps) gameMs += s.waitMs;
+        for (const auto& s : steps)
+            gameMs += s.waitMs;
         if (!failure) continue;
 
         std::cout << "vx_fuzz: FAILED with seed " << seed << ": " << failure->kind << "\n  " << failure->detail
@@ -110,22 +122,23 @@ int main(int argc, char** argv)
             const auto f = outcome(s);
             return f && f->kind == failure->kind;
         };
-        steps = vx::fuzz::shrink(steps, same, 300);
+        // What follows the step that shows the fault plays no part in it.
+        if (failure->step >= 0) steps.resize(std::size_t(failure->step) + 1);
+        steps = vx::fuzz::shrink(steps, same, o.shrinkBudget);
         const auto last = outcome(steps);
         std::cout << "vx_fuzz: seed " << seed << ": " << failure->kind << "\n  "
                   << (last ? last->detail : failure->detail) << "\n"
                   << "vx_fuzz: the shortest script found (" << steps.size() << " steps); replay it with\n"
                   << "  velorix --headless --seed " << seed << " --script FILE\n"
                   << "----- 8< -----\n"
-                  << vx::fuzz::scriptText(steps, catalog) << "----- 8< -----\n";
+                  << vx::fuzz::scriptText(steps, catalog, 2) << "----- 8< -----\n";
         return 1;
     }
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::cout << "vx_fuzz: " << o.runs << " runs, " << stepsRun << " steps, " << gameMs / 1000
-              << " s of game time in " << int(seconds) << " s; every check held\n"
-              << "vx_fuzz: steps after which were seen: the result panel " << depth.resultPanel
-              << ", the codes panel " << depth.codesPanel << ", the position shortcuts " << depth.shortcuts
-              << ", the car above the road " << depth.onDecks << "\n";
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::cout << "vx_fuzz: " << o.runs << " runs, " << stepsRun << " steps, " << gameMs / 1000 << " s of game time in "
+              << int(seconds) << " s; every check held\n"
+              << "vx_fuzz: steps after which were seen: the result panel " << depth.resultPanel << ", the codes panel "
+              << depth.codesPanel << ", the position shortcuts " << depth.shortcuts << ", the car above the road "
+              << depth.onDecks << "\n";
     return 0;
 }

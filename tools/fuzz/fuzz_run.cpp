@@ -32,8 +32,10 @@ RunResult runScript(const RunConfig& config, const std::string& script, std::uin
         QFile::link(QDir(config.gameDir).absoluteFilePath(entry), game + "/" + entry);
         allowed.insert(game + "/" + entry);
     }
-    for (const auto& f : files) allowed.insert(game + "/" + QString::fromStdString(f));
-    for (const char* d : kUserDirs) QDir().mkpath(sandbox.filePath(d));
+    for (const auto& f : files)
+        allowed.insert(game + "/" + QString::fromStdString(f));
+    for (const char* d : kUserDirs)
+        QDir().mkpath(sandbox.filePath(d));
     QFile::setPermissions(sandbox.filePath("runtime"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 

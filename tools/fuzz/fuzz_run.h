@@ -14,8 +14,8 @@
 namespace vx::fuzz {
 
 struct RunConfig {
-    QString program;  // the velorix executable
-    QString gameDir;  // the folder with Data/ and the sound files
+    QString program; // the velorix executable
+    QString gameDir; // the folder with Data/ and the sound files
     int timeoutMs = 120000;
 };
 

@@ -8,18 +8,46 @@ namespace {
 
 // Codes the player types on the codes panel and in the car-code field.
 const std::vector<std::string> kCodes = {
-    "Track 7", "Car Jump-Pad = Showing", "Qez Tyci+Jeq = Yrrusn", "Yla Zzdvy = ZB Mmaqqxp",
-    "Nfu Jesft = BMc", "Car Speed = SP", "Edit", "", " Track 7", "track 7",
+    "Track 7",
+    "Car Jump-Pad = Showing",
+    "Qez Tyci+Jeq = Yrrusn",
+    "Yla Zzdvy = ZB Mmaqqxp",
+    "Nfu Jesft = BMc",
+    "Car Speed = SP",
+    "Edit",
+    "",
+    " Track 7",
+    "track 7",
 };
 
 const std::vector<std::string> kKeys = {
-    "Insert", "Ctrl+Insert", "Delete", "F5", "A", "Return", "Escape", "Space", "Shift+Insert",
-    "Alt+F4", "Ctrl+A", "Up", "Left", "Ctrl+Delete", "Tab", "F1",
+    "Insert",       "Ctrl+Insert", "Delete", "F5", "A",    "Return",      "Escape", "Space",
+    "Shift+Insert", "Alt+F4",      "Ctrl+A", "Up", "Left", "Ctrl+Delete", "Tab",    "F1",
 };
 
 // The position shortcuts, the race starts and the result panel's buttons.
 const std::vector<std::string> kShortcuts = {"Button2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6"};
 const std::vector<std::string> kDriveKeys = {"Insert", "Insert", "Insert", "Ctrl+Insert", "Delete"};
+
+// Whole runs that reach the goal, as the race tests drive them: "w" waits,
+// "@" clicks, "I", "T", "D" press Insert, Ctrl+Insert, Delete ("I*2" twice at
+// once, "I/16x65" 65 times one press a tick). The first passes every
+// checkpoint; the second is a training run, open to the position shortcuts.
+const char* const kRoutes[] = {
+    "w12000 @BitBtn11 @BitBtn17 I/16x65 w464 I/16x67 w736 I*2 w704 D/16x4 w2752 I/16x13 "
+    "w400 I/16x52 w1280 D/16x130 w2032 I/16x10 w32 I/16x70 w608 T/16x21 I/16x27 w1328 "
+    "I/16x42 w1120 D/16x361 w2032 I/16x10 w2256 I/16x70 w768 T/16x21 I/16x27 w2288 "
+    "I/16x22 w176 T/16x26 I/16x20 w1488 D/16x439 w2048 I/16x10 w2272 I/16x70 w576 T/16x21 "
+    "I/16x27 w2288 I/16x22 w160 T/16x26 T/16x21 w240 I/16x17 T/16x18 w448 T/16x24 w5000",
+    "w12000 @BitBtn15 @RadioButton1 @BitBtn17 I/16x65 w464 I/16x67 w1776 I/16x10 w32 "
+    "I/16x70 w192 T/16x21 I/16x27 w2288 I/16x22 w32 T/16x26 T/16x21 w224 I/16x17 T/16x18 "
+    "w1472 T/16x24 w1000",
+};
+
+std::string keyName(char k)
+{
+    return k == 'I' ? "Insert" : k == 'T' ? "Ctrl+Insert" : "Delete";
+}
 
 } // namespace
 
@@ -46,30 +74,62 @@ Catalog parseDump(const std::string& dumpOutput)
 
 std::vector<std::string> checkItems(const Catalog& catalog)
 {
-    std::vector<std::string> items = {"time",      "TimeCount",   "TimeCount2",  "PointCount",
-                                      "PowerCount", "TurboCount", "bas.Visible", "code.Visible",
-                                      "Button2.Visible", "v1.Top"};
+    std::vector<std::string> items = {"time",       "TimeCount",   "TimeCount2",   "PointCount",      "PowerCount",
+                                      "TurboCount", "bas.Visible", "code.Visible", "Button2.Visible", "v1.Top"};
     for (const auto& [parent, radios] : catalog.radioGroups)
-        for (const auto& r : radios) items.push_back(r + ".Checked");
+        for (const auto& r : radios)
+            items.push_back(r + ".Checked");
     return items;
 }
 
 std::string checkLine(const Catalog& catalog)
 {
     std::string line = "print";
-    for (const auto& item : checkItems(catalog)) line += " " + item;
+    for (const auto& item : checkItems(catalog))
+        line += " " + item;
     return line;
 }
 
-std::string scriptText(const std::vector<Step>& steps, const Catalog& catalog)
+std::string scriptText(const std::vector<Step>& steps, const Catalog& catalog, std::size_t checked)
 {
     const std::string check = checkLine(catalog) + "\n";
     std::string text;
-    for (const auto& s : steps) text += s.line + "\n" + check;
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        text += steps[i].line + "\n" + (steps.size() - i <= checked ? check : "");
     return text;
 }
 
-void Generator::line(const std::string& text) { out_.push_back({text}); }
+void Generator::line(const std::string& text)
+{
+    out_.push_back({text});
+}
+
+void Generator::followRoute(const std::string& route, std::size_t cut)
+{
+    std::istringstream in(route);
+    for (std::string t; in >> t && out_.size() < cut;) {
+        if (t[0] == 'w') {
+            wait(std::stoll(t.substr(1)));
+        } else if (t[0] == '@') {
+            click(t.substr(1));
+            // The codes panel unlocks the position shortcuts of a training run.
+            if (t == "@BitBtn15" && chance(50)) {
+                click("c");
+                line("type Edit1 Car Jump-Pad = Showing");
+                click("BitBtn20");
+            }
+        } else if (const auto x = t.find('x'); t.size() > 2 && t[1] == '/' && x != std::string::npos) {
+            const int tick = std::stoi(t.substr(2, x - 2));
+            for (int n = std::stoi(t.substr(x + 1)); n > 0 && out_.size() < cut; --n) {
+                out_.push_back({"key " + keyName(t[0]) + "\nwait " + std::to_string(tick), tick});
+                time_ += tick;
+            }
+        } else {
+            const auto star = t.find('*');
+            line("key " + keyName(t[0]) + (star == std::string::npos ? "" : " " + t.substr(star + 1)));
+        }
+    }
+}
 
 void Generator::click(const std::string& name)
 {
@@ -85,18 +145,24 @@ void Generator::wait(std::int64_t ms)
 std::string Generator::oddText()
 {
     switch (below(6)) {
-    case 0: return pick(kCodes);
-    case 1: return pick(kCodes) + " ";
-    case 2: {  // any byte but a line end
+    case 0:
+        return pick(kCodes);
+    case 1:
+        return pick(kCodes) + " ";
+    case 2: { // any byte but a line end
         std::string s(std::size_t(below(40)), ' ');
         for (char& ch : s)
-            do ch = char(below(256));
+            do
+                ch = char(below(256));
             while (ch == '\n' || ch == '\r');
         return s;
     }
-    case 3: return std::string(std::size_t(1000 + below(100000)), char('A' + below(26)));
-    case 4: return "\xff\xfe\xc3(\x01\x7f \xe2\x82\xac";
-    default: return std::to_string(int(rng_()));
+    case 3:
+        return std::string(std::size_t(1000 + below(100000)), char('A' + below(26)));
+    case 4:
+        return "\xff\xfe\xc3(\x01\x7f \xe2\x82\xac";
+    default:
+        return std::to_string(int(rng_()));
     }
 }
 
@@ -105,17 +171,21 @@ std::string Generator::oddText()
 void Generator::route()
 {
     switch (below(6)) {
-    case 0:  // the menu, after the window set-up or by "Skip Intro"
-        if (time_ < 4000) wait(4000 - time_);
-        click("BitBtn33");
+    case 0: // the menu, after the window set-up or by "Skip Intro"
+        if (chance(50)) {
+            if (time_ < 12000) wait(12000 - time_);
+        } else {
+            if (time_ < 4000) wait(4000 - time_);
+            click("BitBtn33");
+        }
         break;
-    case 1:  // a race: mode, car speed, difficulty, "Start"
+    case 1: // a race: mode, car speed, difficulty, "Start"
         click(chance(50) ? "BitBtn11" : "BitBtn15");
         click(pick({"CheckBox1", "CheckBox2", "CheckBox3"}));
         click(pick({"RadioButton1", "RadioButton2", "RadioButton3"}));
         click("BitBtn17");
         break;
-    case 2:  // the codes panel from the options or the top bar
+    case 2: // the codes panel from the options or the top bar
         if (chance(50)) {
             click("BitBtn13");
             click("BitBtn28");
@@ -127,9 +197,9 @@ void Generator::route()
         if (chance(15)) line("type Edit3 " + pick(kCodes));
         click("BitBtn20");
         break;
-    case 3:  // a position shortcut, then driving on
+    case 3: // a position shortcut, then driving on
     case 4: {
-        click(pick(kShortcuts));
+        if (chance(30)) click(pick(kShortcuts));
         const int presses = 1 + below(12);
         const std::string& key = pick(kDriveKeys);
         for (int i = 0; i < presses; ++i) {
@@ -138,7 +208,7 @@ void Generator::route()
         }
         break;
     }
-    default:  // after a crash or a win: the result panel's buttons
+    default: // after a crash or a win: the result panel's buttons
         wait(500 + below(1500));
         click(pick({"BitBtn7", "BitBtn2", "BitBtn1", "BitBtn25", "N"}));
         break;
@@ -177,8 +247,16 @@ std::vector<Step> Generator::script(int steps)
     out_.clear();
     time_ = 0;
     shots_ = 0;
-    while (int(out_.size()) < steps) {
-        if (chance(1)) {  // closing ends the program and the run
+    // Most runs first follow a known route to its end or part of the way, so
+    // that the random steps also act on the decks and the result panels.
+    const int mode = below(10);
+    if (mode < 7)
+        followRoute(kRoutes[below(2)], mode < 3 ? std::size_t(-1) : std::size_t(below(800)));
+    else if (mode < 9)
+        route();
+    const int total = int(out_.size()) + steps;
+    while (int(out_.size()) < total) {
+        if (below(1000) < 3) { // closing ends the program and the run
             line("close");
             break;
         }

@@ -26,8 +26,10 @@ std::vector<T> shrink(std::vector<T> items, const std::function<bool(const std::
                 start += chunk;
             }
         }
-        if (!removed) chunk /= 2;
-        else chunk = std::min(chunk, items.size() / 2 > 0 ? items.size() / 2 : std::size_t(1));
+        if (!removed)
+            chunk /= 2;
+        else
+            chunk = std::min(chunk, items.size() / 2 > 0 ? items.size() / 2 : std::size_t(1));
     }
     return items;
 }
