@@ -84,6 +84,18 @@ ParseResult parse(const std::vector<std::string>& args)
                 r.error = "option --seed needs a whole number from 0 to 4294967295, not \"" + text + "\"";
                 return r;
             }
+        // --record FILE: play and write the session as a script.
+        } else if (arg == "--record" || arg == "--replay") {
+            std::string& file = arg == "--record" ? o.record : o.replay;
+            if (!value(file)) return r;
+            if (file.empty()) {
+                r.error = "option " + arg + " needs a file name";
+                return r;
+            }
+        // --records: list the kept best runs, each checked headless.
+        } else if (arg == "--records") {
+            if (!noValue()) return r;
+            o.records = true;
         } else if (arg.starts_with("-")) {
             r.error = "unknown option " + arg;
             return r;
@@ -93,6 +105,10 @@ ParseResult parse(const std::vector<std::string>& args)
         }
     }
     if (o.help || o.version) return r;
+    if (!o.record.empty() + !o.replay.empty() + o.records + o.headless > 1) {
+        r.error = "--headless, --record, --replay and --records go one at a time";
+        return r;
+    }
     if (o.headless && !scriptGiven) r.error = "--headless needs --script FILE";
     else if (!o.headless && scriptGiven) r.error = "--script needs --headless";
     return r;
@@ -107,7 +123,7 @@ ParseResult parse(int argc, char** argv)
 
 std::string helpText()
 {
-    return "Usage: velorix [--seed N]\n"
+    return "Usage: velorix [--seed N] [--record FILE | --replay FILE | --records]\n"
            "       velorix --headless --script FILE [--seed N]\n"
            "\n"
            "Velorix, a stunt-car game. Without options it opens the game window.\n"
@@ -117,6 +133,11 @@ std::string helpText()
            "  --script FILE    the script of a headless run (\"-\" reads standard input)\n"
            "  --seed N         seed the random generator with N (0 to 4294967295) so that\n"
            "                   runs repeat; without it the generator is seeded from the clock\n"
+           "  --record FILE    play and write the session to FILE as a script that a\n"
+           "                   headless run checks (status 0: reproduced exactly)\n"
+           "  --replay FILE    play a recording back in the window (FILE may also be the\n"
+           "                   name of a kept best run, e.g. training-hard)\n"
+           "  --records        list the kept best runs, each checked by a headless run\n"
            "  --help           show this help and exit\n"
            "  --version        show the version and exit\n"
            "\n"

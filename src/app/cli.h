@@ -13,6 +13,10 @@ struct Options {
     bool headless = false;
     std::string script;                  // --script FILE, "-" for standard input
     std::optional<std::uint32_t> seed;   // --seed N
+    // Recording and replay (the windowed game), and the kept best runs.
+    std::string record;  // --record FILE
+    std::string replay;  // --replay FILE or the name of a kept run
+    bool records = false;  // --records
 };
 
 struct ParseResult {

@@ -50,6 +50,14 @@ int main(int argc, char** argv)
         return 0;
     }
     quietRuntimeDir();
+    // The kept best runs, each checked by a headless run (no display needed).
+    if (o.records) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        int qtArgc = 1;
+        QApplication app(qtArgc, argv);
+        QApplication::setApplicationName("Velorix");
+        return listRecords(stdout);
+    }
     if (!o.headless) {
         if (!haveDisplay()) {
             std::fputs("velorix: there is no display to open the game window on (DISPLAY is not set).\n"
@@ -57,7 +65,7 @@ int main(int argc, char** argv)
                        stderr);
             return 1;
         }
-        return runWindowed(argc, argv, o.seed);
+        return runWindowed(argc, argv, {o.seed, o.record, o.replay});
     }
 
     // No display is needed: the offscreen platform serves fonts, pictures

@@ -3,6 +3,16 @@
 // game sized to the primary screen, the view and the real-time loop.
 #include <cstdint>
 #include <optional>
+#include <string>
+
+struct PlayOptions {
+    std::optional<std::uint32_t> seed;
+    std::string record;  // write the session to this file
+    std::string replay;  // play this recording (or kept run) back instead
+};
 
 // Returns the program's exit code once the main form has closed.
-int runWindowed(int& argc, char** argv, std::optional<std::uint32_t> seed);
+int runWindowed(int& argc, char** argv, const PlayOptions& options);
+
+// `velorix --records`: lists the kept best runs, each checked headless.
+int listRecords(std::FILE* out);

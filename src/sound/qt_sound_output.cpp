@@ -55,8 +55,27 @@ void QtSoundOutput::stop() {
     current_.clear();
 }
 
+void QtSoundOutput::setPaused(bool on) {
+    if (on == paused_) return;
+    paused_ = on;
+    if (on) {
+        const bool playing = effect_ && (effect_->isPlaying() || effect_->status() == QSoundEffect::Loading);
+        resumeWith_ = playing || (!effect_ && !current_.empty()) ? current_ : std::string();
+        stop();
+        return;
+    }
+    const std::string again = std::move(resumeWith_);
+    resumeWith_.clear();
+    if (!again.empty()) play(again, 1);
+}
+
 void QtSoundOutput::play(const std::string& path, unsigned /*flags: always asynchronous*/) {
     stop();
+    if (paused_) {
+        // A sound the game starts while paused is heard on resume.
+        resumeWith_ = isPlayableWav(path) ? path : std::string();
+        return;
+    }
     if (!isPlayableWav(path)) return;
     current_ = path;
     if (!deviceAvailable()) return;
