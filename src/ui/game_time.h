@@ -39,6 +39,10 @@ class GameTime {
 
     GameTime(Application& app, VirtualClock& game, const Clock& wall);
 
+    // Game time goes on from here: the wall clock's now is the game clock's
+    // now (the loop starts it, so setting up the windows is no stall).
+    void start() { anchorWall_ = wall_.now(), anchorGame_ = game_.now(); }
+
     // Brings the game clock up to the wall clock (see above).
     void catchUp();
 

@@ -50,6 +50,7 @@ int QtLoop::exec()
     if (app_.terminated()) return app_.exitCode();
     view_.sync();
     if (app_.terminated()) return app_.exitCode();
+    time_.start();
     arm();
     const int code = QCoreApplication::exec();
     timer_.stop();
