@@ -114,7 +114,9 @@ std::string Recorder::lineFor(const UserInput& in) const
         return "click " + nameOf(c);
     }
     case K::Key:
-        if (modifierOnly(in.key.key)) return {};
+        // The runner's keys go to the main form; the other forms have no
+        // shortcuts, so a key pressed on them changes nothing.
+        if (modifierOnly(in.key.key) || in.form != game_.app().mainForm()) return {};
         {
             std::string k = vx::toString(in.key);
             // The game's own key names read better than Qt's short ones.

@@ -3,6 +3,9 @@
 // hands them over, and the recording run headless.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <fstream>
@@ -175,6 +178,7 @@ TEST(Recording, InputsBecomeScriptLines)
         {{.kind = K::Key, .form = &s.g.form1(), .key = {Qt::Key_Insert, Qt::ControlModifier}}, "key Ctrl+Insert"},
         {{.kind = K::Key, .form = &s.g.form1(), .key = {Qt::Key_Shift, Qt::ShiftModifier}}, ""},
         {{.kind = K::Key, .form = &s.g.form1(), .key = {Qt::Key_Pause, Qt::NoModifier}}, "key Pause"},
+        {{.kind = K::Key, .form = &s.g.form3(), .key = {Qt::Key_Insert, Qt::NoModifier}}, ""},
         {{.kind = K::Text, .form = memo->form(), .control = memo, .text = "two\nlines"}, "text Memo1 \"two\\nlines\""},
         {{.kind = K::Text, .form = edit->form(), .control = edit, .text = "Qez Tyci"}, "type Edit2 Qez Tyci"},
         {{.kind = K::Text, .form = edit->form(), .control = edit, .text = "end "}, "text Edit2 \"end \""},
@@ -308,6 +312,37 @@ TEST(Replay, PlaysARecordingBackAndChecksIt)
         EXPECT_GT(replay.expectations(), 10);
         EXPECT_EQ(replay.failures().empty(), !tamper);
     }
+}
+
+} // namespace
+
+namespace {
+
+// `velorix --records` runs each kept run headless: one that no longer
+// reproduces is marked, and the status says so.
+TEST(BestRuns, RecordsMarksAKeptRunThatNoLongerReproduces)
+{
+    QTemporaryDir home;
+    const QString dir = home.path() + "/Velorix/best-runs";
+    ASSERT_TRUE(QDir().mkpath(dir));
+    auto keep = [&](const char* name, const char* mode, const char* expectTime) {
+        std::ofstream(QString(dir + "/" + name).toStdString())
+            << "# best run: mode=" << mode << " difficulty=hard time=30 score=100 date=2026-12-12T20:00:00Z\n"
+            << "seed 1\nwait 100\nexpect time == " << expectTime << "\n";
+    };
+    keep("training-hard.vxs", "training", "100");
+    keep("levels-hard.vxs", "levels", "99"); // the rules changed since it was kept
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_DATA_HOME", home.path());
+    p.setProcessEnvironment(env);
+    p.start(VX_BINARY, {"--records"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_EQ(p.exitCode(), 1) << out.toStdString();
+    EXPECT_TRUE(out.contains(QRegularExpression("levels-hard +levels +hard +30s +100 .*DOES NOT REPRODUCE")))
+        << out.toStdString();
+    EXPECT_TRUE(out.contains(QRegularExpression("training-hard +training .* reproduces\\n"))) << out.toStdString();
 }
 
 } // namespace
