@@ -5,6 +5,8 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev \
             libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
+# The X-server session test and bench/x11_loop.sh.
+PACKAGES += xvfb openbox xdotool
 
 .PHONY: run test build deps configure bench clean
 
