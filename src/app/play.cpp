@@ -65,6 +65,10 @@ bool replayTakes(vx::Application& app, const vx::UserInput& in)
 
 int runWindowed(int& argc, char** argv, const PlayOptions& options)
 {
+    // On X11 Qt hands repaints over in shared memory, and the X server
+    // answers each with an event that wakes the program once more per frame;
+    // the game's few changed rectangles a frame go as well the plain way.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication qapp(argc, argv);
     QApplication::setApplicationName("Velorix");
     // Windows come and go as the model says; only the end of the program ends the loop.
