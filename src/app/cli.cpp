@@ -113,6 +113,18 @@ ParseResult parse(const std::vector<std::string>& args)
                 return r;
             }
             o.zoom = text[0] - '0';
+        // --record FILE: play and write the session as a script.
+        } else if (arg == "--record" || arg == "--replay") {
+            std::string& file = arg == "--record" ? o.record : o.replay;
+            if (!value(file)) return r;
+            if (file.empty()) {
+                r.error = "option " + arg + " needs a file name";
+                return r;
+            }
+        // --records: list the kept best runs, each checked headless.
+        } else if (arg == "--records") {
+            if (!noValue()) return r;
+            o.records = true;
         } else if (arg.starts_with("-")) {
             r.error = "unknown option " + arg;
             return r;
@@ -122,6 +134,10 @@ ParseResult parse(const std::vector<std::string>& args)
         }
     }
     if (o.help || o.version) return r;
+    if (!o.record.empty() + !o.replay.empty() + o.records + o.headless > 1) {
+        r.error = "--headless, --record, --replay and --records go one at a time";
+        return r;
+    }
     // The timedemo's recording is the run's script.
     if (o.timedemo) {
         if (scriptGiven) r.error = "--timedemo plays its FILE as the script: give --script or --timedemo, not both";
@@ -145,7 +161,7 @@ ParseResult parse(int argc, char** argv)
 
 std::string helpText()
 {
-    return "Usage: velorix [--seed N]\n"
+    return "Usage: velorix [--seed N] [--record FILE | --replay FILE | --records]\n"
            "       velorix --headless --script FILE [--seed N]\n"
            "       velorix --headless --timedemo FILE [--seed N]\n"
            "\n"
@@ -162,6 +178,11 @@ std::string helpText()
            "  --data DIR       take the game's data (the folder holding Data/) from DIR\n"
            "  --zoom N         draw the game window N times larger (1 to 4); the default\n"
            "                   is the zoom of the settings file, else 1\n"
+           "  --record FILE    play and write the session to FILE as a script that a\n"
+           "                   headless run checks (status 0: reproduced exactly)\n"
+           "  --replay FILE    play a recording back in the window (FILE may also be the\n"
+           "                   name of a kept best run, e.g. training-hard)\n"
+           "  --records        list the kept best runs, each checked by a headless run\n"
            "  --help           show this help and exit\n"
            "  --version        show the version and exit\n"
            "\n"

@@ -16,6 +16,10 @@ struct Options {
     std::string dataDir;                 // --data DIR: the folder holding Data/
     bool timedemo = false;               // --timedemo FILE: `script` played as fast as it can, timed
     std::optional<int> zoom;             // --zoom N: the window drawn N (1 to 4) times larger
+    // Recording and replay (the windowed game), and the kept best runs.
+    std::string record;  // --record FILE
+    std::string replay;  // --replay FILE or the name of a kept run
+    bool records = false;  // --records
 };
 
 struct ParseResult {

@@ -30,5 +30,7 @@ Game::~Game()
 bool Game::advance(vx::VirtualClock& clock, vx::Millis ms)
 {
     if (app_.terminated()) return false;
-    return app_.scheduler().advance(clock, ms, [this] { return !app_.terminated(); });
+    // While paused the game clock stands still: the wait passes with no tick.
+    if (app_.paused()) return true;
+    return app_.scheduler().advance(clock, ms, [this] { return !app_.terminated() && !app_.paused(); });
 }

@@ -29,7 +29,8 @@ public:
     int exitCode() const { return app_.exitCode(); }
 
     // Virtual time: run every tick due within the next ms milliseconds;
-    // stops at once when the program ends. Returns false if it ended.
+    // stops at once when the program ends, and does nothing while paused.
+    // Returns false if it ended.
     bool advance(vx::VirtualClock& clock, vx::Millis ms);
 
 private:

@@ -22,12 +22,35 @@
 #include "app/headless_script.h"
 #include "app/headless_timedemo.h"
 #include "ui/player_keys.h"
+#include "ui/menu_item.h"
 #include "ui/qt/render.h"
 #include "ui/recording_sound.h"
 
 namespace vx::headless {
 
 namespace {
+
+// The lines that set up the start of the game: `seed N` (a --seed given on
+// the command line wins) and `screen W H`. They come before any other command.
+struct StartLines {
+    std::optional<std::uint32_t> seed;
+    int width = 1024, height = 768;
+};
+
+std::optional<ScriptError> readStartLines(const std::vector<ScriptLine>& lines, StartLines& start)
+{
+    bool started = false;
+    for (const ScriptLine& l : lines) {
+        if (auto* s = std::get_if<SeedCmd>(&l.command)) start.seed = s->seed;
+        else if (auto* s = std::get_if<ScreenCmd>(&l.command)) start.width = s->width, start.height = s->height;
+        else {
+            started = true;
+            continue;
+        }
+        if (started) return ScriptError{l.number, "seed and screen must come before every other command"};
+    }
+    return std::nullopt;
+}
 
 constexpr const char* kProgram = "velorix: ";
 
@@ -80,10 +103,11 @@ bool compare(const std::string& actual, CompareOp op, const ExpectedValue& expec
 
 class Runner {
 public:
-    Runner(std::ostream& out, std::ostream& err, const RunOptions& options)
+    Runner(std::ostream& out, std::ostream& err, const RunOptions& options, const StartLines& start = {})
         : out_(out), err_(err), startGui_(options.startGui)
     {
-        game_ = std::make_unique<Game>(clock_, sound_, options.seed);
+        const auto seed = options.seed ? options.seed : start.seed;
+        game_ = std::make_unique<Game>(clock_, sound_, seed, start.width, start.height);
         // The program's default error report goes to the error stream, as
         // a message box would show it in the window.
         game_->app().setErrorReporter([this](const std::string& m) { err_ << kProgram << printable(m, 1000) << '\n'; });
@@ -163,7 +187,10 @@ private:
         Control* ctl = needControl<Control>(c.name, "a control");
         Form& form = *ctl->form();
         int x, y;
-        if (ctl == &form) {
+        if (c.at) {
+            x = (ctl == &form ? 0 : ctl->formLeft()) + c.at->first;
+            y = (ctl == &form ? 0 : ctl->formTop()) + c.at->second;
+        } else if (ctl == &form) {
             x = form.clientWidth() / 2;
             y = form.clientHeight() / 2;
         } else {
@@ -179,6 +206,42 @@ private:
         for (int i = 0; i < k.count && !game_->ended(); ++i) guarded([&] { pressKey(game_->form1(), k.key, keys_); });
         return std::nullopt;
     }
+
+    std::optional<int> exec(const ScriptLine&, const TextCmd& t) { return exec(ScriptLine{}, TypeCmd{t.name, t.text}); }
+
+    std::optional<int> exec(const ScriptLine&, const StallCmd& s)
+    {
+        // While paused the game clock stands still: a stall changes nothing.
+        if (game_->app().paused()) return std::nullopt;
+        Millis jump = s.ms;
+        auto keepGoing = [this] { return !game_->ended() && !game_->app().paused(); };
+        for (bool done = false; !done; jump = 0)
+            guarded([&] { done = game_->app().scheduler().stall(clock_, jump, keepGoing) || !keepGoing(); });
+        return std::nullopt;
+    }
+
+    std::optional<int> exec(const ScriptLine&, const WindowStateCmd& w)
+    {
+        Form* f = dynamic_cast<Form*>(need(w.name).control);
+        if (!f) throw LineError{w.name + " is " + need(w.name).kindPhrase() + ", not a form"};
+        guarded([&] { f->setWindowState(w.state); });
+        return std::nullopt;
+    }
+
+    std::optional<int> exec(const ScriptLine&, const MenuCmd& m)
+    {
+        MenuItem* item = need(m.name).menuItem;
+        if (!item) throw LineError{m.name + " is " + need(m.name).kindPhrase() + ", not a menu item"};
+        // As the menu bar offers it: shown and enabled, with every parent.
+        bool on = true;
+        for (MenuItem* i = item; i; i = i->parent()) on = on && i->enabled() && i->visible();
+        if (on && item->onClick) guarded([&] { item->onClick(); });
+        return std::nullopt;
+    }
+
+    // Read before the game starts (see run below).
+    std::optional<int> exec(const ScriptLine&, const SeedCmd&) { return std::nullopt; }
+    std::optional<int> exec(const ScriptLine&, const ScreenCmd&) { return std::nullopt; }
 
     std::optional<int> exec(const ScriptLine&, const TypeCmd& t)
     {
@@ -200,6 +263,14 @@ private:
         auto* r = needControl<RangeControl>(d.name, "a track bar or scroll bar");
         r->setPosition(d.value);
         if (r->onChange) guarded([&] { r->onChange(); });
+        return std::nullopt;
+    }
+
+    std::optional<int> exec(const ScriptLine&, const CloseFormCmd& c)
+    {
+        Form* form = dynamic_cast<Form*>(need(c.name).control);
+        if (!form) throw LineError{c.name + " is " + need(c.name).kindPhrase() + ", not a form"};
+        guarded([&] { form->close(); });
         return std::nullopt;
     }
 
@@ -303,9 +374,15 @@ int run(std::istream& script, std::ostream& out, std::ostream& err, const RunOpt
         err << kProgram << "cannot read the script" << (errno ? std::string(": ") + std::strerror(errno) : "") << '\n';
         return kStatusBadScript;
     }
+    const auto& lines = std::get<std::vector<ScriptLine>>(parsed);
+    StartLines start;
+    if (auto bad = readStartLines(lines, start)) {
+        err << kProgram << "script line " << bad->line << ": " << bad->message << '\n';
+        return kStatusBadScript;
+    }
     std::unique_ptr<Runner> runner;
     try {
-        runner = std::make_unique<Runner>(out, err, options);
+        runner = std::make_unique<Runner>(out, err, options, start);
     } catch (const std::exception& e) {
         err << kProgram << "the game could not start: " << e.what() << '\n';
         return kStatusBadScript;

@@ -190,11 +190,15 @@ std::optional<Command> parseLine(const std::string& line, std::string& error)
         return w;
     }
     if (cmd == "click") {
-        ClickCmd c{nextWord(line, pos)};
-        if (c.name.empty() || !restTrimmed(line, pos).empty()) {
-            error = wantsArgs(cmd, "click NAME");
+        ClickCmd c{nextWord(line, pos), {}};
+        const std::string x = nextWord(line, pos), y = nextWord(line, pos);
+        int px = 0, py = 0;
+        if (c.name.empty() || !restTrimmed(line, pos).empty() || x.empty() != y.empty() ||
+            (!x.empty() && (!parseInt(x, px) || !parseInt(y, py)))) {
+            error = wantsArgs(cmd, "click NAME [X Y], with X Y whole pixels from NAME's top left corner");
             return std::nullopt;
         }
+        if (!x.empty()) c.at = std::pair{px, py};
         return c;
     }
     if (cmd == "key") {
@@ -297,8 +301,14 @@ std::optional<Command> parseLine(const std::string& line, std::string& error)
         }
         return s;
     }
+    if (auto c = parseRecordingLine(cmd, line, pos, error); c || !error.empty()) return c;
     error = "unknown command \"" + printable(cmd) + "\"";
     return std::nullopt;
+}
+
+bool unquote(const std::string& text, std::string& out, std::string& error)
+{
+    return !text.empty() && text[0] == '"' ? parseQuoted(text, 0, out, error) : (error = "missing opening quote", false);
 }
 
 std::variant<std::vector<ScriptLine>, ScriptError> parseScript(std::istream& in)

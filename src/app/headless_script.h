@@ -6,10 +6,12 @@
 #include <istream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
 #include "ui/keys.h"
+#include "ui/types.h"
 
 namespace vx::headless {
 
@@ -23,7 +25,10 @@ struct ExpectedValue {
 };
 
 struct WaitCmd { std::int64_t ms; };
-struct ClickCmd { std::string name; };
+struct ClickCmd {
+    std::string name;
+    std::optional<std::pair<int, int>> at;  // click NAME X Y: a point of NAME instead of its centre
+};
 struct KeyCmd { KeyChord key; std::string keyText; int count; };
 struct TypeCmd { std::string name; std::string text; };
 struct DragCmd { std::string name; int value; };
@@ -33,8 +38,18 @@ struct ExpectCmd { std::string item; CompareOp op; ExpectedValue value; };
 struct DumpCmd {};
 struct ScreenshotCmd { std::string file; };
 
+// What a window recording needs besides (see recording_script.h).
+struct StallCmd { std::int64_t ms; };
+struct TextCmd { std::string name; std::string text; };
+struct WindowStateCmd { std::string name; WindowState state; };
+struct MenuCmd { std::string name; };
+struct CloseFormCmd { std::string name; };
+struct SeedCmd { std::uint32_t seed; };
+struct ScreenCmd { int width; int height; };
+
 using Command = std::variant<WaitCmd, ClickCmd, KeyCmd, TypeCmd, DragCmd, CloseCmd, PrintCmd, ExpectCmd,
-                             DumpCmd, ScreenshotCmd>;
+                             DumpCmd, ScreenshotCmd, StallCmd, TextCmd, WindowStateCmd, MenuCmd, SeedCmd,
+                             ScreenCmd, CloseFormCmd>;
 
 struct ScriptLine {
     int number;        // 1-based line number in the script
@@ -64,6 +79,16 @@ std::variant<std::vector<ScriptLine>, ScriptError> parseScript(std::istream& in)
 // escapes when it is empty or holds blanks, quotes, backslashes or control
 // characters; otherwise as it is.
 std::string quoteIfNeeded(const std::string& value);
+
+// A value in double quotes with the escapes of quoteIfNeeded (nothing may
+// follow the closing quote but blanks).
+bool unquote(const std::string& text, std::string& out, std::string& error);
+
+// The commands a window recording needs besides the others (stall, text,
+// windowstate, menu, closeform, seed, screen); `pos` lies after the command word.
+// Nothing and no error when `cmd` is none of them.
+std::optional<Command> parseRecordingLine(const std::string& cmd, const std::string& line, std::size_t pos,
+                                          std::string& error);
 
 // A decimal number as a script or a property writes it: [+-]digits[.digits].
 bool parseNumber(const std::string& text, double& out);

@@ -64,6 +64,14 @@ int main(int argc, char** argv)
     // Qt warns on every start when the session has no runtime folder (as in
     // CI and on servers); the game makes a private one and removes it at the end.
     const vx::RuntimeDir runtimeDir(QDir::tempPath().toStdString());
+    // The kept best runs, each checked by a headless run (no display needed).
+    if (o.records) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        int qtArgc = 1;
+        QApplication app(qtArgc, argv);
+        QApplication::setApplicationName("Velorix");
+        return listRecords(stdout);
+    }
     if (!o.headless) {
         if (!haveDisplay()) {
             std::fputs("velorix: there is no display to open the game window on (DISPLAY is not set).\n"
@@ -71,7 +79,7 @@ int main(int argc, char** argv)
                        stderr);
             return 1;
         }
-        return runWindowed(argc, argv, o.seed, o.zoom);
+        return runWindowed(argc, argv, {o.seed, o.record, o.replay, o.zoom});
     }
 
     // No display is needed: the offscreen platform serves fonts, pictures

@@ -4,18 +4,74 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStandardPaths>
 
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <random>
+
+#include "app/best_runs.h"
 #include "app/game.h"
+#include "app/headless_script.h"
+#include "app/recorder.h"
+#include "app/replay.h"
 #include "sound/qt_sound_output.h"
 #include "ui/clock.h"
 #include "ui/data_folder.h"
 #include "ui/qt/loop.h"
 #include "ui/qt/player_setup.h"
 #include "ui/qt/view.h"
+#include "ui/user_input.h"
 
-int runWindowed(int& argc, char** argv, std::optional<std::uint32_t> seed, std::optional<int> zoom)
+namespace {
+
+std::string bestRunsDir()
 {
-    const vx::PlayerSettings settings = vx::qt::preparePlay(zoom);  // before Qt starts
+    return (QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/best-runs").toStdString();
+}
+
+// A recording to play back: a file, or the name of a kept run.
+bool loadReplay(const std::string& what, std::vector<vx::headless::ScriptLine>& lines)
+{
+    std::string path = what;
+    if (!std::ifstream(path))
+        if (auto kept = BestRuns(bestRunsDir()).find(what)) path = *kept;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "velorix: cannot open the recording \"%s\" (nor is it a kept run: velorix --records)\n",
+                     what.c_str());
+        return false;
+    }
+    auto parsed = vx::headless::parseScript(in);
+    if (auto* e = std::get_if<vx::headless::ScriptError>(&parsed)) {
+        std::fprintf(stderr, "velorix: %s line %d: %s\n", path.c_str(), e->line, e->message.c_str());
+        return false;
+    }
+    lines = std::move(std::get<std::vector<vx::headless::ScriptLine>>(parsed));
+    return true;
+}
+
+// The player's Pause and P keys, and closing the main window, are the only
+// inputs a replay takes.
+bool replayTakes(vx::Application& app, const vx::UserInput& in)
+{
+    using K = vx::UserInput::Kind;
+    if (in.kind == K::Close) return in.form == app.mainForm();
+    if (in.kind == K::Key && in.key.mods == Qt::NoModifier && (in.key.key == Qt::Key_Pause || in.key.key == Qt::Key_P))
+        app.setPaused(!app.paused());
+    return false;
+}
+
+} // namespace
+
+int runWindowed(int& argc, char** argv, const PlayOptions& options)
+{
+    // On X11 Qt hands repaints over in shared memory, and the X server
+    // answers each with an event that wakes the program once more per frame;
+    // the game's few changed rectangles a frame go as well the plain way.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+    const vx::PlayerSettings settings = vx::qt::preparePlay(options.zoom);  // before Qt starts
     QApplication qapp(argc, argv);
     QApplication::setApplicationName("Velorix");
     // Desktops match the window to its menu entry and icon by this name.
@@ -29,7 +85,19 @@ int runWindowed(int& argc, char** argv, std::optional<std::uint32_t> seed, std::
         screenH = screen->geometry().height();
     }
 
-    vx::SteadyClock clock;
+    // A session always runs on a known seed, so that its recording repeats it.
+    std::optional<std::uint32_t> seed = options.seed;
+    std::vector<vx::headless::ScriptLine> replayLines;
+    if (!options.replay.empty()) {
+        if (!loadReplay(options.replay, replayLines)) return 2;
+        for (const auto& l : replayLines) {
+            if (auto* s = std::get_if<vx::headless::SeedCmd>(&l.command)) seed = s->seed;
+            if (auto* s = std::get_if<vx::headless::ScreenCmd>(&l.command)) screenW = s->width, screenH = s->height;
+        }
+    }
+    if (!seed) seed = std::random_device{}();
+
+    vx::VirtualClock clock;  // the game clock; the loop makes it follow the wall clock
     vx::QtSoundOutput files;
     vx::DataFolderSound sound(files);  // the sound files come from the data folder
     Game game(clock, sound, seed, screenW, screenH);
@@ -38,6 +106,61 @@ int runWindowed(int& argc, char** argv, std::optional<std::uint32_t> seed, std::
     });
 
     vx::qt::View view(game.app(), game.forms(), vx::qt::View::Options{.keys = settings.keys});
-    vx::qt::QtLoop loop(game.app(), view);
-    return loop.exec();
+    vx::qt::QtLoop loop(game.app(), view, clock);
+
+    std::unique_ptr<Replay> replay;
+    std::unique_ptr<Recorder> recorder;
+    bool won = false;
+    if (!replayLines.empty() || !options.replay.empty()) {
+        replay = std::make_unique<Replay>(game, clock, std::move(replayLines));
+        loop.gameTime().setInputs(replay.get());
+        loop.onInput = [&game](const vx::UserInput& in) { return replayTakes(game.app(), in); };
+    } else {
+        // Every windowed session records, so that a win can be kept.
+        recorder = std::make_unique<Recorder>(game, clock);
+        std::string error;
+        if (!recorder->open(options.record, *seed, error)) {
+            std::fprintf(stderr, "velorix: %s\n", error.c_str());
+            return 2;
+        }
+        auto keepWin = [&] {
+            const bool now = game.form1().win->visible();
+            if (now && !won) {
+                const KeptRun run = BestRuns::describe(game.form1());
+                std::string script = recorder->text() + recorder->expectations(), why;
+                if (BestRuns(bestRunsDir()).offer(run, script, why))
+                    std::fprintf(stderr, "velorix: a new best run is kept: %s (%ld s, %ld points)\n",
+                                 run.name().c_str(), run.time, run.score);
+                else if (!why.empty())
+                    std::fprintf(stderr, "velorix: %s\n", why.c_str());
+            }
+            won = now;
+        };
+        loop.gameTime().onWait = [&](vx::Millis ms) {
+            recorder->waited(ms);
+            keepWin();
+        };
+        loop.gameTime().onStall = [&](vx::Millis ms) {
+            recorder->stalled(ms);
+            keepWin();
+        };
+        loop.onInput = [&](const vx::UserInput& in) {
+            recorder->input(in);
+            return true;
+        };
+    }
+
+    const int code = loop.exec();
+    if (recorder) recorder->finish();
+    if (replay) {
+        if (!replay->failures().empty()) {
+            std::fprintf(stderr, "velorix: the replay did not reproduce the recording:\n");
+            for (const auto& f : replay->failures()) std::fprintf(stderr, "  %s\n", f.c_str());
+            return 1;
+        }
+        if (replay->done())
+            std::fprintf(stderr, "velorix: the replay reproduced the recording (%d expectations held)\n",
+                         replay->expectations());
+    }
+    return code;
 }

@@ -3,7 +3,17 @@
 // game sized to the primary screen, the view and the real-time loop.
 #include <cstdint>
 #include <optional>
+#include <string>
+
+struct PlayOptions {
+    std::optional<std::uint32_t> seed;
+    std::string record;  // write the session to this file
+    std::string replay;  // play this recording (or kept run) back instead
+    std::optional<int> zoom;  // --zoom, over the player's settings file
+};
 
 // Returns the program's exit code once the main form has closed.
-// zoom: --zoom, over the player's settings file.
-int runWindowed(int& argc, char** argv, std::optional<std::uint32_t> seed, std::optional<int> zoom = {});
+int runWindowed(int& argc, char** argv, const PlayOptions& options);
+
+// `velorix --records`: lists the kept best runs, each checked headless.
+int listRecords(std::FILE* out);

@@ -55,12 +55,32 @@ void QtSoundOutput::stop() {
     current_.clear();
 }
 
+void QtSoundOutput::setPaused(bool on) {
+    if (on == paused_) return;
+    paused_ = on;
+    if (on) {
+        const bool playing = effect_ && (effect_->isPlaying() || effect_->status() == QSoundEffect::Loading);
+        resumeWith_ = playing || (!effect_ && !current_.empty()) ? current_ : std::string();
+        stop();
+        return;
+    }
+    const std::string again = std::move(resumeWith_);
+    resumeWith_.clear();
+    if (!again.empty()) play(again, 1);
+}
+
 void QtSoundOutput::play(const std::string& path, unsigned /*flags: always asynchronous*/) {
     stop();
     refusal_.clear();
     if (!isPlayableWav(path, &refusal_)) {
         const std::string note = "velorix: not playing \"" + path + "\": " + refusal_;
         if (refusal_ != "file not found" && noted_.insert(note).second) std::fprintf(stderr, "%s\n", note.c_str());
+        if (paused_) resumeWith_.clear();
+        return;
+    }
+    if (paused_) {
+        // A sound the game starts while paused is heard on resume.
+        resumeWith_ = path;
         return;
     }
     current_ = path;

@@ -31,6 +31,12 @@ public:
     QtSoundOutput& operator=(const QtSoundOutput&) = delete;
 
     void play(const std::string& path, unsigned flags) override;
+    // Pausing stops what plays. QSoundEffect cannot seek, so on resume a
+    // sound that was still playing when the game paused starts again from
+    // its beginning; one that had ended stays ended. The music timers keep
+    // their countdowns, so the track restarts when its timer next ticks.
+    void setPaused(bool on) override;
+    bool paused() const { return paused_; }
 
     // The file the last play() accepted (heard only when there is a device);
     // empty when that file was not playable.
@@ -49,6 +55,8 @@ private:
     std::string current_;
     std::string refusal_;
     std::set<std::string> noted_;  // refusals already written to stderr (the game plays four paths)
+    bool paused_ = false;
+    std::string resumeWith_;  // what was playing when the game paused
 };
 
 }  // namespace vx

@@ -46,6 +46,15 @@ void Application::reportError(const std::string& message)
     else std::fprintf(stderr, "velorix: %s\n", message.c_str());
 }
 
+// The clocks that drive the scheduler read paused() and stand still; due
+// times are game times, so each countdown keeps what it had left.
+void Application::setPaused(bool on)
+{
+    if (on == paused_) return;
+    paused_ = on;
+    sound_.setPaused(on);
+}
+
 void Application::randomize()
 {
     if (fixedSeed_) {

@@ -48,6 +48,12 @@ public:
     int exitCode() const { return exitCode_; }
     void setExitCode(int code) { exitCode_ = code; }
 
+    // Pause: the game clock stands still, so no timer ticks, the race clock
+    // stops and the music falls silent; resuming carries on exactly where the
+    // game stood, every timer's remaining countdown kept.
+    bool paused() const { return paused_; }
+    void setPaused(bool on);
+
     // randomize seeds from the clock, unless a fixed seed was given (tests, --seed).
     void setFixedSeed(std::optional<std::uint32_t> seed) { fixedSeed_ = seed; }
     void randomize();
@@ -67,6 +73,7 @@ private:
     Form* mainForm_ = nullptr;
     bool terminated_ = false;
     int exitCode_ = 0;
+    bool paused_ = false;
     std::optional<std::uint32_t> fixedSeed_;
     std::mt19937 rng_;
     std::function<void(const std::string&)> errorReporter_;

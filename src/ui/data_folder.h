@@ -25,6 +25,7 @@ class DataFolderSound final : public SoundOutput {
   public:
     explicit DataFolderSound(SoundOutput& files) : files_(files) {}
     void play(const std::string& path, unsigned flags) override { files_.play(dataFile(path), flags); }
+    void setPaused(bool on) override { files_.setPaused(on); }
 
   private:
     SoundOutput& files_;

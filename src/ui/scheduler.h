@@ -36,6 +36,21 @@ public:
         return true;
     }
 
+    // A real stall of ms: the clock jumps to now + ms, every timer due by
+    // then runs once, in order of due time, and its next countdown starts
+    // from there, so missed ticks do not pile up. Returns early (false) when
+    // `keepGoing` turns false after a tick; calling it again with 0 goes on.
+    template <class KeepGoing>
+    bool stall(VirtualClock& vclock, Millis ms, KeepGoing keepGoing)
+    {
+        vclock.set(vclock.now() + ms);
+        while (Timer* t = nextDueBy(vclock.now())) {
+            fire(t);
+            if (!keepGoing()) return false;
+        }
+        return true;
+    }
+
     // Real time: run every tick that is due now, each timer at most once,
     // so a late timer does not pile up ticks. Returns the number run.
     int runDue();

@@ -7,5 +7,8 @@ class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
     virtual void play(const std::string& path, unsigned flags) = 0;
+    // The game paused (silence) or resumed. An output that plays nothing
+    // has nothing to do.
+    virtual void setPaused(bool) {}
 };
 }

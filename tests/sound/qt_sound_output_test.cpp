@@ -204,6 +204,29 @@ TEST_P(EachMode, DestroyingWhilePlayingReturnsPromptly) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, kNoHang);
 }
 
+// Pausing the game silences it; a sound the game starts while paused (an
+// input's effect) is heard on resume, and a broken one stays silent.
+TEST_P(EachMode, PauseSilencesAndResumeStartsWhatTheGameLastPlayed) {
+    const bool qtUsed = GetParam() == QtSoundOutput::DeviceCheck::Skip || haveDevice();
+    QtSoundOutput out(GetParam());
+    out.play(gameSounds().front(), 1);
+    out.setPaused(true);
+    EXPECT_FALSE(out.hasEffect());
+    EXPECT_EQ(out.current(), "");
+    out.play(gameSounds().back(), 1);
+    EXPECT_FALSE(out.hasEffect()) << "nothing is heard while paused";
+    out.setPaused(false);
+    EXPECT_EQ(out.current(), gameSounds().back());
+    EXPECT_EQ(out.hasEffect(), qtUsed);
+
+    out.setPaused(true);
+    out.play(brokenFiles().front(), 1);
+    out.setPaused(false);
+    EXPECT_EQ(out.current(), "");
+    EXPECT_FALSE(out.hasEffect());
+    spinEvents(10);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, EachMode,
                          ::testing::Values(QtSoundOutput::DeviceCheck::Probe, QtSoundOutput::DeviceCheck::Skip),
                          [](const auto& info) {

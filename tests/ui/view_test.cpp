@@ -391,12 +391,12 @@ TEST_F(ViewTest, ClosingAWindowAsksTheModel)
 // on the window; closing the main form ends the loop with the exit code.
 TEST(QtLoopTest, RunsTimersInRealTimeAndEndsWithTheProgram)
 {
-    vx::SteadyClock clock;
+    vx::VirtualClock clock;  // the game clock, following the wall clock
     vx::RecordingSound sound;
     Game game(clock, sound, 1u);
     game.app().setExitCode(3);
     vx::qt::View view(game.app(), game.forms());
-    vx::qt::QtLoop loop(game.app(), view);
+    vx::qt::QtLoop loop(game.app(), view, clock);
 
     bool sawNormal = false, timedOut = false;
     QTimer poll;

@@ -29,6 +29,7 @@
 #include "ui/form.h"
 #include "ui/qt/paint_cache.h"
 #include "ui/qt/paused_notice.h"
+#include "ui/user_input.h"
 
 namespace vx::qt {
 
@@ -167,7 +168,7 @@ struct View::Impl {
     void settleCheck(FormEntry& fe);
     bool windowMatchesModel(const FormEntry& fe) const;
     void checkSoon(FormEntry& fe) { fe.settle->start(kSettleRecheckMs); }
-    void input(const std::function<void()>& work) { self.runInput(work); }
+    void input(const UserInput& in, const std::function<void()>& work) { self.runInput(in, work); }
 };
 
 // The form's client area and every panel: paints its colour, its face and
@@ -196,7 +197,8 @@ protected:
         const int x = control_.kind() == Kind::Form ? at.x() : control_.formLeft() + at.x();
         const int y = control_.kind() == Kind::Form ? at.y() : control_.formTop() + at.y();
         Form& form = *control_.form();
-        view_.input([&form, x, y] { form.clickAt(x, y); });
+        view_.input({.kind = UserInput::Kind::ClickAt, .form = &form, .control = &control_, .x = at.x(), .y = at.y()},
+                    [&form, x, y] { form.clickAt(x, y); });
     }
 
 private:
@@ -220,7 +222,7 @@ protected:
     {
         e->ignore();
         Form& form = *entry_.form;
-        view_.input([&form] { form.close(); });
+        view_.input({.kind = UserInput::Kind::Close, .form = &form}, [&form] { form.close(); });
     }
     // A window state the user (or the window manager) chose goes to the model.
     void changeEvent(QEvent* e) override
@@ -242,7 +244,8 @@ protected:
         }
         if (now == form.windowState()) return;
         entry_.shownState = now;  // the window shows it already
-        view_.input([&form, now] { form.setWindowState(now); });
+        view_.input({.kind = UserInput::Kind::WindowState, .form = &form, .state = now},
+                    [&form, now] { form.setWindowState(now); });
     }
 
 private:
@@ -301,7 +304,9 @@ QWidget* View::Impl::makeWidget(FormEntry& fe, Control& c, QWidget* parent)
     case Kind::Button:
     case Kind::BitBtn: {
         auto* b = new QPushButton(parent);
-        QObject::connect(b, &QPushButton::clicked, b, [this, &c] { input([&c] { c.userClick(); }); });
+        QObject::connect(b, &QPushButton::clicked, b, [this, &c] {
+            input({.kind = UserInput::Kind::Click, .form = c.form(), .control = &c}, [&c] { c.userClick(); });
+        });
         w = b;
         break;
     }
@@ -316,7 +321,7 @@ QWidget* View::Impl::makeWidget(FormEntry& fe, Control& c, QWidget* parent)
         }
         // The model toggles; Qt's own toggle is put right from the model afterwards.
         QObject::connect(b, &QAbstractButton::clicked, b, [this, &c, b] {
-            input([&c] { c.userClick(); });
+            input({.kind = UserInput::Kind::Click, .form = c.form(), .control = &c}, [&c] { c.userClick(); });
             const bool on = c.kind() == Kind::CheckBox ? static_cast<CheckBox&>(c).checked()
                                                        : static_cast<RadioButton&>(c).checked();
             QSignalBlocker block(b);
@@ -329,7 +334,8 @@ QWidget* View::Impl::makeWidget(FormEntry& fe, Control& c, QWidget* parent)
         auto* e = new QLineEdit(parent);
         auto& edit = static_cast<Edit&>(c);
         QObject::connect(e, &QLineEdit::textEdited, e, [this, &edit](const QString& t) {
-            input([&edit, s = t.toStdString()] { edit.setText(s); });
+            input({.kind = UserInput::Kind::Text, .form = edit.form(), .control = &edit, .text = t.toStdString()},
+                  [&edit, s = t.toStdString()] { edit.setText(s); });
         });
         w = e;
         break;
@@ -343,7 +349,9 @@ QWidget* View::Impl::makeWidget(FormEntry& fe, Control& c, QWidget* parent)
         m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         auto& memo = static_cast<Memo&>(c);
         QObject::connect(m, &QPlainTextEdit::textChanged, m, [this, &memo, m] {
-            input([&memo, s = m->toPlainText().toStdString()] { memo.setText(s); });
+            const std::string s = m->toPlainText().toStdString();
+            input({.kind = UserInput::Kind::Text, .form = memo.form(), .control = &memo, .text = s},
+                  [&memo, s] { memo.setText(s); });
         });
         fe.byWidget[m->viewport()] = &c;
         w = m;
@@ -355,7 +363,7 @@ QWidget* View::Impl::makeWidget(FormEntry& fe, Control& c, QWidget* parent)
         s->setTickInterval(1);
         auto& range = static_cast<RangeControl&>(c);
         QObject::connect(s, &QSlider::valueChanged, s, [this, &range](int v) {
-            input([&range, v] {
+            input({.kind = UserInput::Kind::Position, .form = range.form(), .control = &range, .value = v}, [&range, v] {
                 range.setPosition(v);
                 if (range.onChange) range.onChange();
             });
@@ -367,7 +375,7 @@ QWidget* View::Impl::makeWidget(FormEntry& fe, Control& c, QWidget* parent)
         auto* s = new QScrollBar(Qt::Horizontal, parent);
         auto& range = static_cast<RangeControl&>(c);
         QObject::connect(s, &QScrollBar::valueChanged, s, [this, &range](int v) {
-            input([&range, v] {
+            input({.kind = UserInput::Kind::Position, .form = range.form(), .control = &range, .value = v}, [&range, v] {
                 range.setPosition(v);
                 if (range.onChange) range.onChange();
             });
@@ -508,7 +516,7 @@ void View::Impl::syncMenu(FormEntry& fe)
     auto actionFor = [this](MenuItem* item, QAction* a) {
         a->setEnabled(item->enabled());
         QObject::connect(a, &QAction::triggered, a, [this, item] {
-            input([item] {
+            input({.kind = UserInput::Kind::Menu, .item = item}, [item] {
                 if (item->onClick) item->onClick();
             });
         });
@@ -826,6 +834,15 @@ void View::runInput(const std::function<void()>& work)
     sync();
 }
 
+void View::runInput(const UserInput& input, const std::function<void()>& work)
+{
+    if (beforeInput && !beforeInput(input)) {
+        sync();  // a dropped input: the widgets show the model again
+        return;
+    }
+    runInput(work);
+}
+
 bool View::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
@@ -850,7 +867,8 @@ bool View::eventFilter(QObject* watched, QEvent* event)
         bool used = false;
         Form& form = *fe->form;
         const KeyChord key = chordOf(static_cast<QKeyEvent&>(*event));
-        runInput([&] { used = pressKey(form, key, d->options.keys); });
+        runInput({.kind = UserInput::Kind::Key, .form = &form, .key = key},
+                 [&] { used = pressKey(form, key, d->options.keys); });
         if (used) {
             event->accept();
             return true;  // never reaches the focused widget
@@ -871,7 +889,7 @@ bool View::eventFilter(QObject* watched, QEvent* event)
         Control* c = it->second;
         if (c->kind() != Kind::Edit && c->kind() != Kind::Memo) break;
         fe->shownFocus = c;  // Qt focuses it itself
-        runInput([c] { c->userClick(); });
+        runInput({.kind = UserInput::Kind::Click, .form = c->form(), .control = c}, [c] { c->userClick(); });
         break;
     }
     case QEvent::FocusIn: {

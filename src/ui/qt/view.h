@@ -17,6 +17,7 @@ namespace vx {
 class Application;
 class Control;
 class Form;
+struct UserInput;
 }
 
 namespace vx::qt {
@@ -44,6 +45,8 @@ public:
     // Runs user-input work on the model (a handler may throw: the error goes
     // to the application's error report), then syncs.
     void runInput(const std::function<void()>& work);
+    // The same for one player input: beforeInput sees it first and may drop it.
+    void runInput(const UserInput& input, const std::function<void()>& work);
 
     Application& app() const;
     // The top-level window of a form, its client area, and the Qt widget of
@@ -61,6 +64,9 @@ public:
 
     // Called at the end of every sync (the real-time loop re-arms its timer).
     std::function<void()> afterSync;
+    // Called with every player input before it is applied (the loop catches
+    // the game clock up; a recording writes it); false drops the input.
+    std::function<bool(const UserInput&)> beforeInput;
     // Called by sync once the program has ended.
     std::function<void()> onEnd;
 

@@ -1,0 +1,201 @@
+#include "app/recorder.h"
+
+#include <unistd.h>
+
+#include <ctime>
+#include <utility>
+
+#include "app/game.h"
+#include "app/headless_items.h"
+#include "app/headless_script.h"
+#include "ui/menu_item.h"
+#include "ui/user_input.h"
+
+#ifndef VX_VERSION
+#define VX_VERSION "unknown"
+#endif
+
+using vx::UserInput;
+
+namespace {
+
+// Every modifier key alone: no chord the game can see.
+bool modifierOnly(int key)
+{
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
+           key == Qt::Key_AltGr || key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == 0;
+}
+
+// `type` keeps the rest of its line as it is: a text with line ends, other
+// control characters or blanks at its end is written quoted with `text`.
+bool plainText(const std::string& t)
+{
+    for (unsigned char c : t)
+        if (c < ' ' || c == 0x7F) return false;
+    return t.empty() || (t.back() != ' ' && t.back() != '\t');
+}
+
+} // namespace
+
+Recorder::Recorder(Game& game, const vx::VirtualClock& clock)
+    : game_(game), clock_(clock), items_(std::make_unique<vx::headless::Items>(game, clock, noSound_))
+{
+}
+
+Recorder::~Recorder()
+{
+    if (file_) std::fclose(file_);
+}
+
+bool Recorder::open(const std::string& path, std::uint32_t seed, std::string& error)
+{
+    if (!path.empty() && !(file_ = std::fopen(path.c_str(), "w"))) {
+        error = "cannot write the recording \"" + path + "\"";
+        return false;
+    }
+    char when[32] = "";
+    const std::time_t now = std::time(nullptr);
+    std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S UTC", std::gmtime(&now));
+    write(std::string("# velorix ") + VX_VERSION + " recording, made " + when + "\n" +
+          "# Check it: velorix --headless --script FILE (status 0: reproduced exactly)\n" + "seed " +
+          std::to_string(seed) + "\n" + "screen " + std::to_string(game_.app().screenWidth()) + " " +
+          std::to_string(game_.app().screenHeight()) + "\n");
+    return true;
+}
+
+void Recorder::write(const std::string& text)
+{
+    text_ += text;
+    if (!file_) return;
+    std::fputs(text.c_str(), file_);
+    std::fflush(file_);
+}
+
+void Recorder::waited(vx::Millis ms)
+{
+    if (ms <= 0) return;
+    timeSinceInput_ = true;
+    pendingWait_ += ms;
+    if (pendingWait_ >= kWaitChunkMs) flushWait();
+}
+
+void Recorder::flushWait()
+{
+    if (pendingWait_ > 0) write("wait " + std::to_string(pendingWait_) + "\n");
+    pendingWait_ = 0;
+}
+
+void Recorder::stalled(vx::Millis ms)
+{
+    timeSinceInput_ = true;
+    flushWait();
+    write("stall " + std::to_string(ms) + "\n");
+}
+
+std::string Recorder::lineFor(const UserInput& in) const
+{
+    using K = UserInput::Kind;
+    auto nameOf = [this](vx::Control* c) { return items_->nameOf({c->form(), c, nullptr, nullptr}); };
+    switch (in.kind) {
+    case K::ClickAt:
+        return "click " + nameOf(in.control) + " " + std::to_string(in.x) + " " + std::to_string(in.y);
+    case K::Click: {
+        // The runner hit-tests its click, as the model does: the centre when
+        // it reaches the control, else the first point of it that does.
+        vx::Control* c = in.control;
+        vx::Form& f = *c->form();
+        const int left = c == &f ? 0 : c->formLeft(), top = c == &f ? 0 : c->formTop();
+        const int w = c == &f ? f.clientWidth() : c->width(), h = c == &f ? f.clientHeight() : c->height();
+        if (f.hitTest(left + w / 2, top + h / 2) == c) return "click " + nameOf(c);
+        for (int y = 0; y < h; y += 2)
+            for (int x = 0; x < w; x += 2)
+                if (f.hitTest(left + x, top + y) == c)
+                    return "click " + nameOf(c) + " " + std::to_string(x) + " " + std::to_string(y);
+        return "click " + nameOf(c);
+    }
+    case K::Key:
+        // The runner's keys go to the main form; the other forms have no
+        // shortcuts, so a key pressed on them changes nothing.
+        if (modifierOnly(in.key.key) || in.form != game_.app().mainForm()) return {};
+        {
+            std::string k = vx::toString(in.key);
+            // The game's own key names read better than Qt's short ones.
+            for (auto [shortName, longName] : {std::pair{"Ins", "Insert"}, std::pair{"Del", "Delete"}})
+                if (k.ends_with(shortName) && (k.size() == 3 || k[k.size() - 4] == '+'))
+                    k.replace(k.size() - 3, 3, longName);
+            auto back = vx::parseKeyChord(k);
+            if (k.empty() || !back || !(*back == in.key)) return "# key not writable: " + std::to_string(in.key.key);
+            return "key " + k;
+        }
+    case K::Text:
+        if (plainText(in.text)) return "type " + nameOf(in.control) + " " + in.text;
+        return "text " + nameOf(in.control) + " " + vx::headless::quoteIfNeeded(in.text);
+    case K::Position:
+        return "drag " + nameOf(in.control) + " " + std::to_string(in.value);
+    case K::Close:
+        if (in.form == game_.app().mainForm()) return "close";
+        return "closeform " + nameOf(in.form);
+    case K::WindowState:
+        return "windowstate " + nameOf(in.form) + " " + vx::toString(in.state);
+    case K::Menu:
+        return "menu " + items_->nameOf({nullptr, nullptr, nullptr, in.item});
+    }
+    return {};
+}
+
+std::string Recorder::expectations() const
+{
+    std::vector<std::string> names = {"time",    "PointCount", "PowerCount", "TurboCount", "TimeCount",  "TimeCount2",
+                                      "v1.Left", "v1.Top",     "v1.Visible", "vc1.Left",   "vc1.Top",    "vc1.Visible",
+                                      "t1.Left", "t1.Top",     "t1.Visible", "LT.Caption", "LT1.Caption"};
+    // Which panels are shown.
+    items_->forEach([&](const vx::headless::Object& o) {
+        if (o.control && std::string(o.kindName()) == "panel") names.push_back(items_->nameOf(o) + ".Visible");
+    });
+    std::string out = "# The state the session ended in:\n";
+    for (const std::string& n : names) {
+        std::string error;
+        auto v = items_->value(n, error);
+        if (!v) continue;
+        out += "expect " + n + " == " + vx::headless::quoteIfNeeded(*v) + "\n";
+    }
+    return out;
+}
+
+void Recorder::input(const UserInput& in)
+{
+    if (finished_) return;
+    const std::string line = lineFor(in);
+    if (line.empty()) return;
+    flushWait();
+    expectBeforeLastInput_ = expectations();
+    lastInputAt_ = long(text_.size());
+    lastInput_ = line + "\n";
+    timeSinceInput_ = false;
+    write(lastInput_);
+}
+
+void Recorder::finish()
+{
+    if (finished_) return;
+    finished_ = true;
+    if (game_.ended() && !timeSinceInput_ && lastInputAt_ >= 0) {
+        // The input that ended the program is the runner's last line: the
+        // expectations go before it.
+        text_.resize(std::size_t(lastInputAt_));
+        if (file_) {
+            std::fflush(file_);
+            if (ftruncate(fileno(file_), lastInputAt_) != 0 || std::fseek(file_, lastInputAt_, SEEK_SET) != 0) {
+                std::fclose(file_);
+                file_ = nullptr;
+            }
+        }
+        write(expectBeforeLastInput_ + lastInput_);
+        return;
+    }
+    flushWait();
+    if (game_.ended())
+        write("# The program ended during the wait above.\n");
+    else
+        write(expectations());
+}

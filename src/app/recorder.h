@@ -1,0 +1,75 @@
+#pragma once
+// `velorix --record FILE`: writes the session as a script of the headless
+// runner, flushed line by line, so a crash leaves a valid recording of all
+// up to it. The header fixes the seed and the screen; then every input at
+// its game time (wait/stall lines between them); at the end `expect` lines
+// for the final state, written before the input that ended the program (the
+// runner stops at that line), so a headless run of the recording checks
+// itself: status 0 means the session was reproduced exactly.
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "ui/clock.h"
+#include "ui/recording_sound.h"
+
+class Game;
+
+namespace vx {
+struct UserInput;
+namespace headless {
+class Items;
+}
+} // namespace vx
+
+class Recorder {
+  public:
+    // Game time is written in wait lines of about this much, so a crash loses
+    // no more of the time since the last input.
+    static constexpr vx::Millis kWaitChunkMs = 1000;
+
+    Recorder(Game& game, const vx::VirtualClock& clock);
+    ~Recorder();
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
+
+    // Writes the header; with a path, also to that file (created or
+    // replaced), false and `error` when it cannot be.
+    bool open(const std::string& path, std::uint32_t seed, std::string& error);
+    // The recording so far, with the game time since the last line written out.
+    const std::string& text()
+    {
+        flushWait();
+        return text_;
+    }
+
+    void waited(vx::Millis ms);
+    void stalled(vx::Millis ms);
+    void input(const vx::UserInput& in);
+    // The session is over: the expect lines of the final state.
+    void finish();
+
+    // The script line for an input (empty for one that changes nothing, as a
+    // bare modifier key).
+    std::string lineFor(const vx::UserInput& in) const;
+    // The expect lines of the state now.
+    std::string expectations() const;
+
+  private:
+    void flushWait();
+    void write(const std::string& text);
+
+    Game& game_;
+    const vx::VirtualClock& clock_;
+    vx::RecordingSound noSound_; // the items need one; sound.* is never expected
+    std::unique_ptr<vx::headless::Items> items_;
+    std::FILE* file_ = nullptr;
+    std::string text_;
+    vx::Millis pendingWait_ = 0;
+    bool timeSinceInput_ = true; // no input yet, or game time went by after it
+    long lastInputAt_ = -1;      // file offset of the last input line
+    std::string lastInput_;      // that line
+    std::string expectBeforeLastInput_;
+    bool finished_ = false;
+};

@@ -1,0 +1,348 @@
+// Recording and replay without a window: the game on a game clock that
+// follows a wall clock the test moves, inputs written as the window's view
+// hands them over, and the recording run headless.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/best_runs.h"
+#include "app/game.h"
+#include "app/headless.h"
+#include "app/recorder.h"
+#include "app/replay.h"
+#include "ui/game_time.h"
+#include "ui/recording_sound.h"
+#include "ui/user_input.h"
+#include "ui/widgets.h"
+
+namespace {
+
+using K = vx::UserInput::Kind;
+
+struct Session {
+    vx::VirtualClock game, wall;
+    vx::RecordingSound sound;
+    Game g{game, sound, 42u, 1280, 1024};
+    vx::GameTime time{g.app(), game, wall};
+    Recorder rec{g, game};
+
+    explicit Session(const std::string& path = {})
+    {
+        std::string error;
+        EXPECT_TRUE(rec.open(path, 42, error)) << error;
+        time.onWait = [this](vx::Millis ms) { rec.waited(ms); };
+        time.onStall = [this](vx::Millis ms) { rec.stalled(ms); };
+    }
+    vx::Control* ctl(const std::string& name)
+    {
+        for (vx::Form* f : g.forms())
+            for (vx::Control* c : f->controls())
+                if (c->name() == name) return c;
+        return nullptr;
+    }
+    // The wall clock moves in 17 ms frames, with a real stall now and then.
+    void play(vx::Millis ms)
+    {
+        const vx::Millis until = wall.now() + ms;
+        while (wall.now() < until) {
+            wall.set(std::min(until, wall.now() + 17));
+            time.catchUp();
+        }
+    }
+    void stall(vx::Millis ms)
+    {
+        wall.set(wall.now() + ms);
+        time.catchUp();
+    }
+    // What the view does with an input: catch up, hand it over, apply it.
+    void input(vx::UserInput in, const std::function<void()>& apply)
+    {
+        time.catchUp();
+        rec.input(in);
+        apply();
+    }
+    void click(const std::string& name)
+    {
+        vx::Control* c = ctl(name);
+        input({.kind = K::Click, .form = c->form(), .control = c}, [c] { c->userClick(); });
+    }
+    void key(const char* chord)
+    {
+        const vx::KeyChord k = *vx::parseKeyChord(chord);
+        input({.kind = K::Key, .form = &g.form1(), .key = k}, [&] { g.form1().keyPress(k); });
+    }
+};
+
+int runHeadless(const std::string& script, std::string* err = nullptr)
+{
+    std::istringstream in(script);
+    std::ostringstream out, errors;
+    const int status = vx::headless::run(in, out, errors);
+    if (err) *err = errors.str();
+    return status;
+}
+
+// A played session (menu, training, driving with turbo, a real stall, the
+// music switch, typing a code, closing) run headless from its recording
+// lands in exactly the same state: every expect holds.
+std::string playedSession()
+{
+    Session s;
+    s.play(4100);
+    s.click("BitBtn33"); // skip the intro
+    s.play(8000);
+    s.click("BitBtn15"); // training
+    s.play(500);
+    s.click("RadioButton2");
+    s.click("BitBtn17"); // start
+    EXPECT_FALSE(s.ctl("STR")->visible());
+    for (int i = 0; i < 40; ++i) {
+        s.key(i % 5 ? "Insert" : "Ctrl+Insert");
+        s.play(45);
+    }
+    s.stall(700);
+    auto* music = dynamic_cast<vx::RangeControl*>(s.ctl("TrackBar1"));
+    s.input({.kind = K::Position, .form = music->form(), .control = music, .value = 1}, [music] {
+        music->setPosition(1);
+        if (music->onChange) music->onChange();
+    });
+    s.play(3000);
+    s.input({.kind = K::Close, .form = &s.g.form1()}, [&] { s.g.form1().close(); });
+    EXPECT_TRUE(s.g.ended());
+    s.rec.finish();
+    return s.rec.text();
+}
+
+TEST(Recording, AHeadlessRunOfARecordingReproducesTheSession)
+{
+    const std::string script = playedSession(); // one game at a time
+    EXPECT_NE(script.find("\nseed 42\nscreen 1280 1024\n"), std::string::npos);
+    EXPECT_NE(script.find("\nstall 700\n"), std::string::npos);
+    EXPECT_NE(script.find("\nkey Ctrl+Insert\n"), std::string::npos);
+    const auto expects = script.find("expect v1.Left == ");
+    ASSERT_NE(expects, std::string::npos);
+    EXPECT_TRUE(script.ends_with("\nclose\n")) << "the expectations come before the line that ends the program";
+    std::string err;
+    EXPECT_EQ(runHeadless(script, &err), 0) << err << script;
+
+    // A recording that no longer matches what the game does is caught.
+    std::string changed = script;
+    for (auto at = changed.find("key Insert"); at != std::string::npos; at = changed.find("key Insert"))
+        changed.replace(at, 10, "key Delete");
+    EXPECT_EQ(runHeadless(changed), vx::headless::kStatusExpectFailed);
+}
+
+// Each line is on disk as soon as it happens: a crash (no finish) leaves
+// a recording that runs to the moment of the last line.
+TEST(Recording, TheFileIsFlushedAsItGoes)
+{
+    QTemporaryDir dir;
+    const std::string path = (dir.path() + "/run.vxs").toStdString();
+    std::string onDisk;
+    vx::Millis end = 0, pending = 0;
+    {
+        Session s(path);
+        s.play(4100);
+        s.click("BitBtn33");
+        s.play(2500);
+        std::ifstream in(path);
+        onDisk.assign(std::istreambuf_iterator<char>(in), {});
+        end = s.game.now();
+        const std::string all = s.rec.text(); // with the game time not yet written out
+        EXPECT_EQ(all.substr(0, onDisk.size()), onDisk);
+        const std::string rest = all.substr(onDisk.size());
+        ASSERT_TRUE(rest.starts_with("wait ")) << rest;
+        pending = std::stoll(rest.substr(5));
+        EXPECT_LT(pending, Recorder::kWaitChunkMs);
+    }
+    EXPECT_NE(onDisk.find("click BitBtn33"), std::string::npos);
+    EXPECT_EQ(runHeadless(onDisk + "expect time == " + std::to_string(end - pending) + "\n"), 0)
+        << "a crash loses at most the last second";
+}
+
+TEST(Recording, InputsBecomeScriptLines)
+{
+    Session s;
+    auto* memo = s.ctl("Memo1");
+    auto* edit = s.ctl("Edit2");
+    const struct {
+        vx::UserInput in;
+        std::string line;
+    } cases[] = {
+        {{.kind = K::Key, .form = &s.g.form1(), .key = {Qt::Key_Insert, Qt::ControlModifier}}, "key Ctrl+Insert"},
+        {{.kind = K::Key, .form = &s.g.form1(), .key = {Qt::Key_Shift, Qt::ShiftModifier}}, ""},
+        {{.kind = K::Key, .form = &s.g.form1(), .key = {Qt::Key_Pause, Qt::NoModifier}}, "key Pause"},
+        {{.kind = K::Key, .form = &s.g.form3(), .key = {Qt::Key_Insert, Qt::NoModifier}}, ""},
+        {{.kind = K::Text, .form = memo->form(), .control = memo, .text = "two\nlines"}, "text Memo1 \"two\\nlines\""},
+        {{.kind = K::Text, .form = edit->form(), .control = edit, .text = "Qez Tyci"}, "type Edit2 Qez Tyci"},
+        {{.kind = K::Text, .form = edit->form(), .control = edit, .text = "end "}, "text Edit2 \"end \""},
+        {{.kind = K::Click, .form = edit->form(), .control = edit}, "click Edit2"},
+        {{.kind = K::ClickAt, .form = &s.g.form1(), .control = s.ctl("Panel1"), .x = 3, .y = 4}, "click Panel1 3 4"},
+        {{.kind = K::Close, .form = &s.g.form1()}, "close"},
+        {{.kind = K::Close, .form = &s.g.form3()}, "closeform Form3"},
+        {{.kind = K::WindowState, .form = &s.g.form3(), .state = vx::WindowState::wsNormal},
+         "windowstate Form3 wsNormal"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(s.rec.lineFor(c.in), c.line);
+}
+
+// The lines a recording adds to the runner's language.
+TEST(Recording, TheRunnerCarriesOutTheRecordingLines)
+{
+    struct Case {
+        const char* script;
+        int status;
+    } cases[] = {
+        {"seed 5\nscreen 1280 1024\nwait 5000\nexpect Form1.ClientWidth > 1100\n", 0},
+        {"wait 5000\nexpect Form1.ClientWidth <= 1024\n", 0},
+        {"wait 10\nseed 5\n", vx::headless::kStatusBadScript}, // start lines come first
+        {"stall 1000\nexpect time == 1000\n", 0},
+        {"stall -1\n", vx::headless::kStatusBadScript},
+        {"text Memo1 \"a\\nb\"\nexpect Memo1.Text == \"a\\nb\"\n", 0},
+        {"text Memo1 a\n", vx::headless::kStatusBadScript},
+        {"windowstate Form3 wsNormal\nexpect Form3.WindowState == wsNormal\n", 0},
+        {"windowstate v1 wsNormal\n", vx::headless::kStatusBadScript},
+        {"closeform Form3\nexpect Form3.Visible == false\n", 0},
+        {"wait 12000\nclick Form1 10 10\nclick BitBtn15 2 2\nexpect STR.Visible == true\n", 0},
+        {"click Form1 10\n", vx::headless::kStatusBadScript},
+    };
+    for (const Case& c : cases) {
+        std::string err;
+        EXPECT_EQ(runHeadless(c.script, &err), c.status) << c.script << err;
+    }
+}
+
+// The runner's game clock stands still while paused: a wait passes with
+// no tick, and the game goes on from where it stood, as if never paused.
+TEST(Pause, AWaitWhilePausedLeavesTheGameWhereItStood)
+{
+    auto play = [](bool pause) {
+        vx::VirtualClock clock;
+        vx::RecordingSound sound;
+        Game g(clock, sound, 1u);
+        std::vector<std::string> seen;
+        auto note = [&] {
+            seen.push_back(std::to_string(clock.now()) + " " + std::to_string(sound.calls().size()) + " " +
+                           vx::toString(g.form3().windowState()) + " " + std::to_string(g.form1().clientWidth()));
+        };
+        g.advance(clock, 3900);
+        note();
+        if (pause) {
+            g.app().setPaused(true);
+            g.advance(clock, 60'000);
+            note();
+            seen.pop_back();
+            EXPECT_EQ(clock.now(), 3900) << "the wait while paused moved nothing";
+            g.app().setPaused(false);
+        }
+        for (int i = 0; i < 4; ++i) {
+            g.advance(clock, 2000);
+            note();
+        }
+        return seen;
+    };
+    EXPECT_EQ(play(true), play(false));
+}
+
+TEST(BestRuns, TheFastestRunOfEachModeAndDifficultyIsKept)
+{
+    QTemporaryDir dir;
+    const BestRuns runs(dir.path().toStdString() + "/best-runs");
+    auto run = [](const char* mode, long time, long score) {
+        return KeptRun{mode, "hard", time, score, "2026-12-12T20:00:00Z"};
+    };
+    std::string error;
+    EXPECT_TRUE(runs.offer(run("training", 40, 80), "wait 1\n", error));
+    EXPECT_FALSE(runs.offer(run("training", 41, 100), "wait 2\n", error)) << "slower";
+    EXPECT_FALSE(runs.offer(run("training", 40, 80), "wait 3\n", error)) << "a tie on both";
+    EXPECT_TRUE(runs.offer(run("training", 40, 90), "wait 4\n", error)) << "a tie on time, a higher score";
+    EXPECT_TRUE(runs.offer(run("levels", 50, 10), "wait 5\n", error)) << "another mode";
+    EXPECT_TRUE(error.empty());
+    const auto kept = runs.list();
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[1].name(), "training-hard");
+    EXPECT_EQ(kept[1].score, 90);
+    std::ifstream in(*runs.find("training-hard"));
+    std::string first, second;
+    std::getline(in, first);
+    std::getline(in, second);
+    EXPECT_EQ(first, kept[1].header());
+    EXPECT_EQ(second, "wait 4");
+    EXPECT_FALSE(KeptRun::fromHeader("# best run: mode=levels time=x"));
+}
+
+// A replay gives the recorded inputs back at their game times and checks
+// the expectations at the end.
+TEST(Replay, PlaysARecordingBackAndChecksIt)
+{
+    std::string script;
+    {
+        Session s;
+        s.play(4100);
+        s.click("BitBtn33");
+        s.play(8000);
+        s.click("BitBtn15");
+        s.play(300);
+        s.rec.finish();
+        script = s.rec.text();
+    }
+    for (bool tamper : {false, true}) {
+        std::string text = script;
+        if (tamper) text.replace(text.find("click BitBtn15"), 14, "# (left out)");
+        std::istringstream in(text);
+        auto lines = std::get<std::vector<vx::headless::ScriptLine>>(vx::headless::parseScript(in));
+        vx::VirtualClock game, wall;
+        vx::RecordingSound sound;
+        Game g(game, sound, 42u, 1280, 1024);
+        Replay replay(g, game, lines);
+        vx::GameTime time(g.app(), game, wall);
+        time.setInputs(&replay);
+        for (int i = 0; i < 2000 && !replay.done(); ++i) {
+            wall.set(wall.now() + 16);
+            time.catchUp();
+        }
+        EXPECT_TRUE(replay.done());
+        EXPECT_GT(replay.expectations(), 10);
+        EXPECT_EQ(replay.failures().empty(), !tamper);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// `velorix --records` runs each kept run headless: one that no longer
+// reproduces is marked, and the status says so.
+TEST(BestRuns, RecordsMarksAKeptRunThatNoLongerReproduces)
+{
+    QTemporaryDir home;
+    const QString dir = home.path() + "/Velorix/best-runs";
+    ASSERT_TRUE(QDir().mkpath(dir));
+    auto keep = [&](const char* name, const char* mode, const char* expectTime) {
+        std::ofstream(QString(dir + "/" + name).toStdString())
+            << "# best run: mode=" << mode << " difficulty=hard time=30 score=100 date=2026-12-12T20:00:00Z\n"
+            << "seed 1\nwait 100\nexpect time == " << expectTime << "\n";
+    };
+    keep("training-hard.vxs", "training", "100");
+    keep("levels-hard.vxs", "levels", "99"); // the rules changed since it was kept
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_DATA_HOME", home.path());
+    p.setProcessEnvironment(env);
+    p.start(VX_BINARY, {"--records"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_EQ(p.exitCode(), 1) << out.toStdString();
+    EXPECT_TRUE(out.contains(QRegularExpression("levels-hard +levels +hard +30s +100 .*DOES NOT REPRODUCE")))
+        << out.toStdString();
+    EXPECT_TRUE(out.contains(QRegularExpression("training-hard +training .* reproduces\\n"))) << out.toStdString();
+}
+
+} // namespace
