@@ -65,8 +65,6 @@ void Application::randomize()
     rng_.seed(std::uint32_t(t ^ (t >> 32)));
 }
 
-void Application::setPaused(bool on) { paused_ = on; }
-
 void sndPlaySoundA(const char* path, unsigned flags)
 {
     Application::instance().sound().play(path, flags);

@@ -59,12 +59,6 @@ public:
     void randomize();
     std::uint32_t nextRandom() { return rng_(); }
 
-    // Pause: the game clock stands still, so no timer ticks, the race clock
-    // stops and the music falls silent; resuming carries on exactly where the
-    // game stood, every timer's remaining countdown kept.
-    bool paused() const { return paused_; }
-    void setPaused(bool on);
-
 private:
     Clock& clock_;
     Scheduler scheduler_;
@@ -77,7 +71,6 @@ private:
     std::optional<std::uint32_t> fixedSeed_;
     std::mt19937 rng_;
     std::function<void(const std::string&)> errorReporter_;
-    bool paused_ = false;
 };
 
 // The calls the game's handlers use, as the original toolkit named them.

@@ -229,7 +229,7 @@ TEST(Pause, AWaitWhilePausedLeavesTheGameWhereItStood)
         Game g(clock, sound, 1u);
         std::vector<std::string> seen;
         auto note = [&] {
-            seen.push_back(std::to_string(clock.now()) + " " + std::to_string(sound.calls().size()) + " " +
+            seen.push_back(std::to_string(clock.now()) + " " + std::to_string(sound.count()) + " " +
                            vx::toString(g.form3().windowState()) + " " + std::to_string(g.form1().clientWidth()));
         };
         g.advance(clock, 3900);
