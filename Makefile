@@ -68,14 +68,15 @@ deb-check: deb
 # --- Sanitizers and random input: make sanitize, make fuzz ---
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (no recovery: the first finding fails) in its own folder, then a seeded
-# random-input run of the headless runner under them. FUZZ_SEED repeats a run.
+# random-input run of the headless runner under them. -g1 (line tables only)
+# keeps the build short. FUZZ_SEED repeats a run.
 SAN_BUILD ?= build-sanitize
-SAN_FLAGS := -O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all
+SAN_FLAGS := -O1 -g1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all
 SAN_ENV := ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:strict_string_checks=1 \
            UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
            LSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitize/lsan.supp
 FUZZ_SEED ?= $(shell date +%s)
-FUZZ_RUNS ?= 12
+FUZZ_RUNS ?= 120
 FUZZ_STEPS ?= 150
 FUZZ = ../tools/fuzz/vx_fuzz --seed $(FUZZ_SEED) --runs $(FUZZ_RUNS) --steps $(FUZZ_STEPS)
 

@@ -86,6 +86,7 @@ TEST(FuzzCheck, EachInvariantCatchesItsFault)
          "an error message"},
         {"sanitizer", block(a), 1, "==12==ERROR: AddressSanitizer: heap-use-after-free on address 0x6020\n",
          "sanitizer: #ERROR: AddressSanitizer: heap-use-after-free on address #"},
+        {"toolkit warning", block(a) + block(b) + block(d), 0, "OpenType support missing for \"DejaVu Sans\"\n", ""},
         {"ended", block(a), 0, "velorix: the program ended at line 3 (time 1000 ms) with status 0\n", ""},
         {"ended with another status", block(a), 1,
          "velorix: the program ended at line 3 (time 1000 ms) with status 0\n", "the exit status is not the program's"},

@@ -70,7 +70,8 @@ std::optional<Failure> check(const std::vector<Step>& steps, const Catalog& cata
         return Failure{"a file is written outside the named folders", files};
     }
 
-    // The only message a good run may give: that the program ended (close, "Exit").
+    // The only message of the game's a good run may give: that the program
+    // ended (close, "Exit").
     static const std::regex ended(R"(velorix: the program ended at line (\d+) \(time \d+ ms\) with status (-?\d+))");
     std::smatch m;
     long long endLine = -1;
@@ -80,9 +81,11 @@ std::optional<Failure> check(const std::vector<Step>& steps, const Catalog& cata
             if (std::stoi(m[2]) != run.status)
                 return Failure{"the exit status is not the program's",
                                l + " but exit status " + std::to_string(run.status)};
-        } else {
+        } else if (l.rfind("velorix: ", 0) == 0) {
             return Failure{"an error message", l.substr(0, 500)};
         }
+        // Other lines are the toolkit's own warnings (a font that cannot
+        // shape some typed bytes), not the game's.
     }
     if (endLine < 0 && run.status != 0) return Failure{"a bad exit status", std::to_string(run.status)};
 

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -126,10 +127,14 @@ int main(int argc, char** argv)
         if (failure->step >= 0) steps.resize(std::size_t(failure->step) + 1);
         steps = vx::fuzz::shrink(steps, same, o.shrinkBudget);
         const auto last = outcome(steps);
+        // The script may hold any bytes a player can type: kept exactly in a file too.
+        const std::string file = "fuzz-failure-" + std::to_string(seed) + ".vxs";
+        std::ofstream(file, std::ios::binary) << vx::fuzz::scriptText(steps, catalog, 2);
         std::cout << "vx_fuzz: seed " << seed << ": " << failure->kind << "\n  "
                   << (last ? last->detail : failure->detail) << "\n"
-                  << "vx_fuzz: the shortest script found (" << steps.size() << " steps); replay it with\n"
-                  << "  velorix --headless --seed " << seed << " --script FILE\n"
+                  << "vx_fuzz: the shortest script found (" << steps.size() << " steps, kept in " << file
+                  << "); replay it with\n"
+                  << "  velorix --headless --seed " << seed << " --script " << file << "\n"
                   << "----- 8< -----\n"
                   << vx::fuzz::scriptText(steps, catalog, 2) << "----- 8< -----\n";
         return 1;
