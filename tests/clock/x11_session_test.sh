@@ -33,6 +33,11 @@ export XDG_DATA_HOME="$tmp/data" XDG_CONFIG_HOME="$tmp/config" XDG_CACHE_HOME="$
 (while :; do :; done) &
 pids+=($!)
 fail() { echo "FAILED: $*"; exit 1; }
+say() { echo "$(date +%T) $*"; }
+# No xdotool call may hang the test (an activation the window manager never
+# confirms, a busy server).
+xdo() { timeout 10 xdotool "$@" 2>/dev/null; }
+focus() { xdo windowactivate "$win"; sleep 0.2; }
 
 # Where the controls lie in the form (from the layout, via a headless dump).
 printf 'screen 1280 1024\nwait 12000\ndump\n' | "$velorix" --headless --seed 1 --script - >"$tmp/dump" || fail "headless dump"
@@ -53,7 +58,7 @@ start_game() {  # start_game RECORDING
   pids+=($game)
   win=""
   for _ in $(seq 100); do
-    win=$(xdotool search --pid "$game" --name '^Velorix$' 2>/dev/null | head -1)
+    win=$(xdo search --pid "$game" --name '^Velorix$' | head -1)
     [ -n "$win" ] && break
     sleep 0.1
   done
@@ -62,14 +67,14 @@ start_game() {  # start_game RECORDING
 click() {  # click CONTROL
   local xy origin
   xy=$(centre "$1")
-  eval "$(xdotool getwindowgeometry --shell "$win")"
-  xdotool windowactivate --sync "$win" 2>/dev/null
-  xdotool mousemove $((X + ${xy% *})) $((Y + 20 + ${xy#* })) click 1
+  eval "$(xdo getwindowgeometry --shell "$win")"
+  focus
+  xdo mousemove $((X + ${xy% *})) $((Y + 20 + ${xy#* })) click 1
   sleep 0.3
 }
 keys() {  # keys N KEY: N presses, 80 ms apart
-  xdotool windowactivate --sync "$win" 2>/dev/null
-  for _ in $(seq "$1"); do xdotool key "$2"; sleep 0.08; done
+  focus
+  xdo key --delay 80 $(for _ in $(seq "$1"); do echo "$2"; done)
 }
 race() {  # from the intro to a training race on Normal
   sleep 4.5
@@ -86,16 +91,19 @@ check() {  # check RECORDING: its headless run reproduces the session
 }
 
 # The first session: driving, then the game is killed.
+say "first session"
 start_game "$tmp/crashed.vxs"
 race
 keys 40 Insert
 keys 10 ctrl+Insert
-sleep 2
+sleep 5
 kill -9 "$game"
 wait "$game" 2>/dev/null
 grep -q '^click BitBtn15' "$tmp/crashed.vxs" || fail "the crashed recording lacks the clicks"
 grep -q '^key Insert' "$tmp/crashed.vxs" || fail "the crashed recording lacks the keys"
+say "killed; its recording runs headless"
 check "$tmp/crashed.vxs"
+say "second session"
 
 # The restart, played to the end and closed.
 start_game "$tmp/session.vxs"
@@ -104,13 +112,18 @@ keys 40 Insert
 keys 10 ctrl+Insert
 keys 10 Delete
 keys 40 Insert
+sleep 4
+keys 30 Insert
 sleep 3
-xdotool windowactivate --sync "$win" key alt+F4 2>/dev/null
+focus
+xdo key alt+F4
 for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$game" 2>/dev/null && fail "the game did not end when its window was closed"
+say "closed; its recording runs headless"
 grep -q '^expect v1.Left' "$tmp/session.vxs" || fail "the recording lacks the final state"
 [ "$(tail -1 "$tmp/session.vxs")" = close ] || fail "the recording does not end with the close"
 check "$tmp/session.vxs"
+grep -q '^expect STR.Visible == false$' "$tmp/session.vxs" || fail "the race never started (the clicks missed)"
 grep -q '^expect PowerCount == 0$' "$tmp/session.vxs" && fail "the car never drove (the keys did not reach the game)"
 echo "both recordings reproduced: $(grep -c . "$tmp/crashed.vxs") and $(grep -c . "$tmp/session.vxs") lines"
 exit 0
