@@ -20,6 +20,7 @@
 #include "ui/clock.h"
 #include "ui/data_folder.h"
 #include "ui/qt/loop.h"
+#include "ui/player_keys.h"
 #include "ui/qt/player_setup.h"
 #include "ui/qt/view.h"
 #include "ui/user_input.h"
@@ -61,6 +62,18 @@ bool replayTakes(vx::Application& app, const vx::UserInput& in)
     if (in.kind == K::Key && in.key.mods == Qt::NoModifier && (in.key.key == Qt::Key_Pause || in.key.key == Qt::Key_P))
         app.setPaused(!app.paused());
     return false;
+}
+
+// A key the player bound in the settings file is written as the key it stands
+// for, so that the recording runs headless, where only the default keys work.
+vx::UserInput asDefaultKey(vx::UserInput in, const vx::KeyBindings& keys)
+{
+    if (in.kind != vx::UserInput::Kind::Key || !in.form || vx::focusInTextBox(*in.form)) return in;
+    if (const auto action = keys.actionFor(in.key)) {
+        const auto standsFor = vx::KeyBindings::standsFor(*action);
+        in.key = standsFor ? *standsFor : vx::KeyChord{Qt::Key_Pause, Qt::NoModifier};
+    }
+    return in;
 }
 
 } // namespace
@@ -145,7 +158,7 @@ int runWindowed(int& argc, char** argv, const PlayOptions& options)
             keepWin();
         };
         loop.onInput = [&](const vx::UserInput& in) {
-            recorder->input(in);
+            recorder->input(asDefaultKey(in, settings.keys));
             return true;
         };
     }

@@ -5,6 +5,7 @@
 #include "app/game.h"
 #include "app/headless_items.h"
 #include "ui/menu_item.h"
+#include "ui/player_keys.h"
 
 using namespace vx::headless;
 
@@ -115,8 +116,10 @@ void Replay::run(const ScriptLine& line)
                            f.clickAt(left + w / 2, top + h / 2);
                    },
                    [&](const KeyCmd& k) {
+                       // The runner's key path, with the default keys a recording is written in.
+                       const vx::KeyBindings defaults;
                        for (int i = 0; i < k.count && !game_.ended(); ++i)
-                           game_.form1().keyPress(k.key);
+                           vx::pressKey(game_.form1(), k.key, defaults);
                    },
                    [&](const TypeCmd& t) {
                        if (auto* e = dynamic_cast<vx::Edit*>(control(t.name)))

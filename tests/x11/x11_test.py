@@ -334,7 +334,7 @@ def case_pause(ctx):
             time.sleep(2.5)
             second = g.shot(os.path.join(ctx["tmp"], "clock2.png"), clock)
             check(differing_pixels(first, second) == 0, "the race clock moved while paused")
-            g.key("P")
+            g.key("p")  # the P key itself; xdotool sends "P" as Shift+P
             time.sleep(2.2)
             third = g.shot(os.path.join(ctx["tmp"], "clock3.png"), clock)
             check(differing_pixels(second, third) > 0, "the race clock did not go on after the pause")
