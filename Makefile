@@ -25,7 +25,9 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 # ccache, where a developer has it, makes rebuilds in several trees cheap.
+# Paths relative to the tree let one clone reuse what another compiled.
 LAUNCHER := $(if $(shell command -v ccache 2>/dev/null),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+export CCACHE_BASEDIR := $(CURDIR)
 
 configure: deps
 	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER)
