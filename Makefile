@@ -74,7 +74,9 @@ deb-check: deb
 # keeps the build short. FUZZ_SEED repeats a run.
 SAN_BUILD ?= build-sanitize
 SAN_FLAGS := -O1 -g1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all
-SAN_ENV := ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:strict_string_checks=1 \
+# No strict_string_checks: libxcb hands strndup buffers without a final NUL
+# (legal for strndup), which that check reports inside the system library.
+SAN_ENV := ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 \
            UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
            LSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitize/lsan.supp
 FUZZ_SEED ?= $(shell date +%s)

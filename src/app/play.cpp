@@ -149,11 +149,12 @@ int runWindowed(int& argc, char** argv, const PlayOptions& options)
             }
             won = now;
         };
-        loop.gameTime().onWait = [&](vx::Millis ms) {
+        // keepWin lives in this block only: the hooks keep their own copy.
+        loop.gameTime().onWait = [&, keepWin](vx::Millis ms) {
             recorder->waited(ms);
             keepWin();
         };
-        loop.gameTime().onStall = [&](vx::Millis ms) {
+        loop.gameTime().onStall = [&, keepWin](vx::Millis ms) {
             recorder->stalled(ms);
             keepWin();
         };
