@@ -72,13 +72,20 @@ class XSession:
             "XDG_CONFIG_HOME": os.path.join(self.tmp, "config"),
         })
         self.env.pop("QT_SCALE_FACTOR", None)
-        wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.procs.append(wm)
-        deadline = time.time() + 10
+        def start_wm():
+            wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            self.procs.append(wm)
+            return wm
+        wm, starts = start_wm(), 1
+        # A loaded machine (CI builds beside the tests) can make openbox slow
+        # to take the screen, or make it give up: wait long, and start it again.
+        deadline = time.time() + 40
         while time.time() < deadline:  # openbox is up once it owns the screen
             if "_NET_SUPPORTING_WM_CHECK(WINDOW)" in run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], self.env).stdout:
                 return self
+            if wm.poll() is not None and starts < 3:
+                wm, starts = start_wm(), starts + 1
             time.sleep(0.1)
         raise Failure("openbox did not start")
 

@@ -5,6 +5,6 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 foreach(case switch drive pause options zoom exit)
   add_test(NAME x11.${case}
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/x11_test.py ${case} $<TARGET_FILE:velorix>)
-  set_tests_properties(x11.${case} PROPERTIES LABELS x11 SKIP_RETURN_CODE 77 TIMEOUT 240
+  set_tests_properties(x11.${case} PROPERTIES LABELS x11 RESOURCE_LOCK x11 SKIP_RETURN_CODE 77 TIMEOUT 240
     WORKING_DIRECTORY ${VX_GAME_DIR})
 endforeach()
