@@ -14,13 +14,11 @@
 #include "app/headless_script.h"
 #include "ui/recording_sound.h"
 
+#include "support/run_program.h"
+
 namespace {
 
-struct Result {
-    int status = -1; // -1: crashed or hung
-    std::string out;
-    std::string err;
-};
+using Result = vx::test::ProgramResult;
 
 // The program in the game folder; standard output goes to `outFile` when given.
 Result velorix(const QStringList& args, const std::string& input = {}, const QString& outFile = {})
@@ -29,20 +27,7 @@ Result velorix(const QStringList& args, const std::string& input = {}, const QSt
     p.setProgram(QStringLiteral(VX_BINARY));
     p.setArguments(args);
     if (!outFile.isEmpty()) p.setStandardOutputFile(outFile);
-    p.start();
-    if (!p.waitForStarted()) return {};
-    p.write(input.data(), qint64(input.size()));
-    p.closeWriteChannel();
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        return {};
-    }
-    Result r;
-    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = p.readAllStandardOutput().toStdString();
-    r.err = p.readAllStandardError().toStdString();
-    return r;
+    return vx::test::finishProgram(p, input);
 }
 
 Result runScript(const std::string& script, const QString& outFile = {})

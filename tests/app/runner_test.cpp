@@ -20,13 +20,11 @@
 #include "app/headless.h"
 #include "ui/recording_sound.h"
 
+#include "support/run_program.h"
+
 namespace {
 
-struct Result {
-    int status = -1;  // -1: crashed or hung
-    std::string out;
-    std::string err;
-};
+using Result = vx::test::ProgramResult;
 
 Result velorix(const QStringList& args, const std::string& input = {},
                const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
@@ -37,20 +35,7 @@ Result velorix(const QStringList& args, const std::string& input = {},
     p.setArguments(args);
     p.setWorkingDirectory(workDir);
     p.setProcessEnvironment(env);
-    p.start();
-    if (!p.waitForStarted()) return {};
-    p.write(input.data(), qint64(input.size()));
-    p.closeWriteChannel();
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        return {};
-    }
-    Result r;
-    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = p.readAllStandardOutput().toStdString();
-    r.err = p.readAllStandardError().toStdString();
-    return r;
+    return vx::test::finishProgram(p, input);
 }
 
 // A script through standard input.
