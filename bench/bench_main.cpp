@@ -10,7 +10,7 @@
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    const vx::RuntimeDir runtimeDir(QDir::tempPath().toStdString());  // else Qt leaves one in /tmp
+    const vx::RuntimeDir runtimeDir(QDir::tempPath().toStdString()); // else Qt leaves one in /tmp
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

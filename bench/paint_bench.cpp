@@ -33,13 +33,14 @@ struct Session {
     {
         game = std::make_unique<Game>(clock, sound, 1u, 1024, 768);
         view = std::make_unique<vx::qt::View>(game->app(), game->forms());
-        game->advance(clock, 12000);  // past the intro: the menu
+        game->advance(clock, 12000); // past the intro: the menu
         if (scene == Scene::Race) {
             TForm1& f = game->form1();
-            f.BitBtn11->userClick();  // "Start levels"
-            f.BitBtn17->userClick();  // "Start"
+            f.BitBtn11->userClick(); // "Start levels"
+            f.BitBtn17->userClick(); // "Start"
             game->advance(clock, 1500);
-            for (int i = 0; i < 20; ++i) f.keyPress(*vx::parseKeyChord("Insert"));
+            for (int i = 0; i < 20; ++i)
+                f.keyPress(*vx::parseKeyChord("Insert"));
             game->advance(clock, 1500);
         }
         view->sync();
@@ -62,9 +63,18 @@ void paintWidget(benchmark::State& state, Scene scene, bool wholeWindow)
     state.counters["pixels"] = double(target.width()) * target.height();
 }
 
-void BM_PaintClient_Menu(benchmark::State& state) { paintWidget(state, Scene::Menu, false); }
-void BM_PaintClient_Race(benchmark::State& state) { paintWidget(state, Scene::Race, false); }
-void BM_PaintWindow_Race(benchmark::State& state) { paintWidget(state, Scene::Race, true); }
+void BM_PaintClient_Menu(benchmark::State& state)
+{
+    paintWidget(state, Scene::Menu, false);
+}
+void BM_PaintClient_Race(benchmark::State& state)
+{
+    paintWidget(state, Scene::Race, false);
+}
+void BM_PaintWindow_Race(benchmark::State& state)
+{
+    paintWidget(state, Scene::Race, true);
+}
 
 // The yardstick: plain QPainter work of about the size of a race screen.
 void BM_PlainQPainter_300Pixmaps_40Buttons(benchmark::State& state)
@@ -87,7 +97,8 @@ void BM_PlainQPainter_300Pixmaps_40Buttons(benchmark::State& state)
     for (auto _ : state) {
         QPainter p(&target);
         p.fillRect(target.rect(), QColor(0, 0, 55));
-        for (int i = 0; i < 300; ++i) p.drawPixmap((i % 30) * 34, (i / 30) * 34, pixmap);
+        for (int i = 0; i < 300; ++i)
+            p.drawPixmap((i % 30) * 34, (i / 30) * 34, pixmap);
         for (int i = 0; i < 40; ++i) {
             button.rect = QRect((i % 8) * 125, 400 + (i / 8) * 70, 120, 60);
             style->drawControl(QStyle::CE_PushButton, &button, &p);

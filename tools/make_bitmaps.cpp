@@ -62,7 +62,7 @@ std::uint64_t fnv1a(std::uint64_t h, const QByteArray& bytes)
 }
 
 class Blob {
-  public:
+public:
     // Appends the picture's pixels; returns its table entry, or "" when it
     // did not come out as asked.
     std::string add(std::string_view id, const QImage& img, QImage::Format format)
@@ -82,7 +82,7 @@ class Blob {
     }
     const QByteArray& bytes() const { return bytes_; }
 
-  private:
+private:
     QByteArray bytes_;
 };
 

@@ -9,25 +9,28 @@
 #include "scene/pictures/picture_library.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QImage>
+#include <QSaveFile>
 #include <QString>
 
 #include <cstdio>
 
 namespace {
 
-bool fail(const QString& what) {
+bool fail(const QString& what)
+{
     std::fprintf(stderr, "vx_make_data: error: %s\n", qPrintable(what));
     return false;
 }
 
-bool makeDir(const QString& path) {
+bool makeDir(const QString& path)
+{
     if (QDir().mkpath(path)) return true;
     return fail(QStringLiteral("cannot create folder '%1'").arg(path));
 }
 
-bool writeIco(const QString& path, const char* id) {
+bool writeIco(const QString& path, const char* id)
+{
     const QByteArray bytes = vx::encodeIco16(vx::sceneImage(id));
     if (bytes.isEmpty()) return fail(QStringLiteral("cannot encode picture '%1'").arg(QLatin1String(id)));
     QSaveFile file(path);
@@ -38,7 +41,8 @@ bool writeIco(const QString& path, const char* id) {
     return true;
 }
 
-bool writeBmp(const QString& path, const char* id) {
+bool writeBmp(const QString& path, const char* id)
+{
     // 24 bits per pixel: the strip is opaque.
     const QImage img = vx::sceneImage(id).convertToFormat(QImage::Format_RGB888);
     if (img.isNull()) return fail(QStringLiteral("unknown picture '%1'").arg(QLatin1String(id)));
@@ -46,9 +50,10 @@ bool writeBmp(const QString& path, const char* id) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s OUTDIR\n", argc > 0 ? argv[0] : "vx_make_data");
         return 2;

@@ -25,7 +25,7 @@ struct KeptRun {
 };
 
 class BestRuns {
-  public:
+public:
     // The folder the runs are kept in (the windowed game passes its
     // AppDataLocation + "/best-runs").
     explicit BestRuns(std::string dir) : dir_(std::move(dir)) {}
@@ -42,6 +42,6 @@ class BestRuns {
     // Returns whether it was kept; a file that cannot be written gives `error`.
     bool offer(const KeptRun& run, const std::string& script, std::string& error) const;
 
-  private:
+private:
     std::string dir_;
 };

@@ -62,15 +62,15 @@ ParseResult parse(const std::vector<std::string>& args)
         if (arg == "--help" || arg == "-h") {
             if (!noValue()) return r;
             o.help = true;
-        // --version: print the program's version and exit.
+            // --version: print the program's version and exit.
         } else if (arg == "--version") {
             if (!noValue()) return r;
             o.version = true;
-        // --headless: no window; run the game on a virtual clock from a script.
+            // --headless: no window; run the game on a virtual clock from a script.
         } else if (arg == "--headless") {
             if (!noValue()) return r;
             o.headless = true;
-        // --script FILE: the script of a headless run; "-" reads standard input.
+            // --script FILE: the script of a headless run; "-" reads standard input.
         } else if (arg == "--script") {
             if (!value(o.script)) return r;
             if (o.script.empty()) {
@@ -78,8 +78,8 @@ ParseResult parse(const std::vector<std::string>& args)
                 return r;
             }
             scriptGiven = true;
-        // --seed N: a fixed seed (0 to 4294967295) for the random generator,
-        // so that runs repeat; without it the game seeds from the clock.
+            // --seed N: a fixed seed (0 to 4294967295) for the random generator,
+            // so that runs repeat; without it the game seeds from the clock.
         } else if (arg == "--seed") {
             std::string text;
             if (!value(text)) return r;
@@ -88,14 +88,14 @@ ParseResult parse(const std::vector<std::string>& args)
                 r.error = "option --seed needs a whole number from 0 to 4294967295, not \"" + text + "\"";
                 return r;
             }
-        // --data DIR: the game's data folder (the one holding Data/).
+            // --data DIR: the game's data folder (the one holding Data/).
         } else if (arg == "--data") {
             if (!value(o.dataDir)) return r;
             if (o.dataDir.empty()) {
                 r.error = "option --data needs a folder name";
                 return r;
             }
-        // --timedemo FILE: play the recording FILE as fast as it can and time it.
+            // --timedemo FILE: play the recording FILE as fast as it can and time it.
         } else if (arg == "--timedemo") {
             if (!value(timedemoFile)) return r;
             if (timedemoFile.empty()) {
@@ -103,8 +103,8 @@ ParseResult parse(const std::vector<std::string>& args)
                 return r;
             }
             o.timedemo = true;
-        // --zoom N: the game window drawn N times larger (1 to 4), over the
-        // zoom of the settings file.
+            // --zoom N: the game window drawn N times larger (1 to 4), over the
+            // zoom of the settings file.
         } else if (arg == "--zoom") {
             std::string text;
             if (!value(text)) return r;
@@ -113,7 +113,7 @@ ParseResult parse(const std::vector<std::string>& args)
                 return r;
             }
             o.zoom = text[0] - '0';
-        // --record FILE: play and write the session as a script.
+            // --record FILE: play and write the session as a script.
         } else if (arg == "--record" || arg == "--replay") {
             std::string& file = arg == "--record" ? o.record : o.replay;
             if (!value(file)) return r;
@@ -121,7 +121,7 @@ ParseResult parse(const std::vector<std::string>& args)
                 r.error = "option " + arg + " needs a file name";
                 return r;
             }
-        // --records: list the kept best runs, each checked headless.
+            // --records: list the kept best runs, each checked headless.
         } else if (arg == "--records") {
             if (!noValue()) return r;
             o.records = true;
@@ -140,22 +140,28 @@ ParseResult parse(const std::vector<std::string>& args)
     }
     // The timedemo's recording is the run's script.
     if (o.timedemo) {
-        if (scriptGiven) r.error = "--timedemo plays its FILE as the script: give --script or --timedemo, not both";
-        else if (!o.headless) r.error = "--timedemo needs --headless";
+        if (scriptGiven)
+            r.error = "--timedemo plays its FILE as the script: give --script or --timedemo, not both";
+        else if (!o.headless)
+            r.error = "--timedemo needs --headless";
         if (!r.ok()) return r;
         o.script = timedemoFile;
         scriptGiven = true;
     }
-    if (o.headless && !scriptGiven) r.error = "--headless needs --script FILE or --timedemo FILE";
-    else if (!o.headless && scriptGiven) r.error = "--script needs --headless";
-    else if (o.headless && o.zoom) r.error = "--zoom is for the game window, not --headless";
+    if (o.headless && !scriptGiven)
+        r.error = "--headless needs --script FILE or --timedemo FILE";
+    else if (!o.headless && scriptGiven)
+        r.error = "--script needs --headless";
+    else if (o.headless && o.zoom)
+        r.error = "--zoom is for the game window, not --headless";
     return r;
 }
 
 ParseResult parse(int argc, char** argv)
 {
     std::vector<std::string> args;
-    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    for (int i = 1; i < argc; ++i)
+        args.emplace_back(argv[i]);
     return parse(args);
 }
 
@@ -217,6 +223,9 @@ std::string helpText()
            "written (a full disk) stops the run with status 2.\n";
 }
 
-std::string versionText() { return std::string("velorix ") + VX_VERSION + "\n"; }
+std::string versionText()
+{
+    return std::string("velorix ") + VX_VERSION + "\n";
+}
 
 } // namespace vx::cli

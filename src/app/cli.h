@@ -11,20 +11,20 @@ struct Options {
     bool help = false;
     bool version = false;
     bool headless = false;
-    std::string script;                  // --script FILE, "-" for standard input
-    std::optional<std::uint32_t> seed;   // --seed N
-    std::string dataDir;                 // --data DIR: the folder holding Data/
-    bool timedemo = false;               // --timedemo FILE: `script` played as fast as it can, timed
-    std::optional<int> zoom;             // --zoom N: the window drawn N (1 to 4) times larger
+    std::string script;                // --script FILE, "-" for standard input
+    std::optional<std::uint32_t> seed; // --seed N
+    std::string dataDir;               // --data DIR: the folder holding Data/
+    bool timedemo = false;             // --timedemo FILE: `script` played as fast as it can, timed
+    std::optional<int> zoom;           // --zoom N: the window drawn N (1 to 4) times larger
     // Recording and replay (the windowed game), and the kept best runs.
-    std::string record;  // --record FILE
-    std::string replay;  // --replay FILE or the name of a kept run
-    bool records = false;  // --records
+    std::string record;   // --record FILE
+    std::string replay;   // --replay FILE or the name of a kept run
+    bool records = false; // --records
 };
 
 struct ParseResult {
     Options options;
-    std::string error;  // empty when the command line is good
+    std::string error; // empty when the command line is good
     bool ok() const { return error.empty(); }
 };
 

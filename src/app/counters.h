@@ -10,7 +10,11 @@
 class GameCounter {
 public:
     constexpr GameCounter() = default;
-    GameCounter& operator=(std::int32_t v) { value_ = v; return *this; }
+    GameCounter& operator=(std::int32_t v)
+    {
+        value_ = v;
+        return *this;
+    }
     GameCounter& operator+=(std::int32_t d)
     {
         value_ = vx::saturatingAdd(value_, d);

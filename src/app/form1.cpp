@@ -74,7 +74,7 @@ void TForm1::bindMembers()
     if (!n) throw std::logic_error("layout has no timer " #n);
     VX_FORM1_TIMERS(VX_BIND)
 #undef VX_BIND
-#define VX_BIND(n) \
+#define VX_BIND(n)    \
     n = menuItem(#n); \
     if (!n) throw std::logic_error("layout has no menu item " #n);
     VX_FORM1_MENU(VX_BIND)

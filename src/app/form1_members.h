@@ -3,6 +3,8 @@
 // handlers use, bound by name after the layout is built. Scenery images are
 // reached by name through Form::find.
 
+// The lists keep the layout's order, several names a line.
+// clang-format off
 #define VX_FORM1_PANELS(X) \
     X(Panel2) X(Panel1) X(STR) X(menu) X(i) X(o) X(code) X(Panel16) X(Panel17) \
     X(win) X(bas) X(del) X(s) X(Panel3) X(Panel4) X(Panel5) X(Panel6) X(Panel7) X(Panel8) \
@@ -77,3 +79,4 @@
     /* intro */ \
     X(TautoTimer) X(Timer21Timer) X(Timer20Timer) X(Timer22Timer) X(Timer19Timer) X(BitBtn33Click) \
     /* music and sound */ X(Timer1Timer) X(Timer18Timer) X(Button5Click)
+// clang-format on

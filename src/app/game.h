@@ -15,8 +15,8 @@ class Game {
 public:
     // seed: a fixed seed for the random generator (tests, --seed); without
     // it the creation handler seeds from the clock.
-    Game(vx::Clock& clock, vx::SoundOutput& sound, std::optional<std::uint32_t> seed = {},
-         int screenWidth = 1024, int screenHeight = 768);
+    Game(vx::Clock& clock, vx::SoundOutput& sound, std::optional<std::uint32_t> seed = {}, int screenWidth = 1024,
+         int screenHeight = 768);
     ~Game();
 
     vx::Application& app() { return app_; }

@@ -21,8 +21,8 @@
 #include "app/headless_printable.h"
 #include "app/headless_script.h"
 #include "app/headless_timedemo.h"
-#include "ui/player_keys.h"
 #include "ui/menu_item.h"
+#include "ui/player_keys.h"
 #include "ui/qt/render.h"
 #include "ui/recording_sound.h"
 
@@ -41,8 +41,10 @@ std::optional<ScriptError> readStartLines(const std::vector<ScriptLine>& lines, 
 {
     bool started = false;
     for (const ScriptLine& l : lines) {
-        if (auto* s = std::get_if<SeedCmd>(&l.command)) start.seed = s->seed;
-        else if (auto* s = std::get_if<ScreenCmd>(&l.command)) start.width = s->width, start.height = s->height;
+        if (auto* s = std::get_if<SeedCmd>(&l.command))
+            start.seed = s->seed;
+        else if (auto* s = std::get_if<ScreenCmd>(&l.command))
+            start.width = s->width, start.height = s->height;
         else {
             started = true;
             continue;
@@ -65,9 +67,12 @@ std::string oneLine(const std::string& v)
 {
     std::string out;
     for (char c : v) {
-        if (c == '\n') out += "\\n";
-        else if (c == '\r') out += "\\r";
-        else out += c;
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else
+            out += c;
     }
     return out;
 }
@@ -82,7 +87,7 @@ std::string outputError()
 
 bool compare(const std::string& actual, CompareOp op, const ExpectedValue& expected)
 {
-    int order;  // <0, 0, >0 like actual <=> expected
+    int order; // <0, 0, >0 like actual <=> expected
     double a, e;
     if (!expected.quoted && parseNumber(actual, a) && parseNumber(expected.text, e)) {
         order = a < e ? -1 : (a > e ? 1 : 0);
@@ -91,12 +96,18 @@ bool compare(const std::string& actual, CompareOp op, const ExpectedValue& expec
         order = c < 0 ? -1 : (c > 0 ? 1 : 0);
     }
     switch (op) {
-    case CompareOp::Equal: return order == 0;
-    case CompareOp::NotEqual: return order != 0;
-    case CompareOp::Less: return order < 0;
-    case CompareOp::LessEqual: return order <= 0;
-    case CompareOp::Greater: return order > 0;
-    case CompareOp::GreaterEqual: return order >= 0;
+    case CompareOp::Equal:
+        return order == 0;
+    case CompareOp::NotEqual:
+        return order != 0;
+    case CompareOp::Less:
+        return order < 0;
+    case CompareOp::LessEqual:
+        return order <= 0;
+    case CompareOp::Greater:
+        return order > 0;
+    case CompareOp::GreaterEqual:
+        return order >= 0;
     }
     return false;
 }
@@ -203,7 +214,8 @@ private:
 
     std::optional<int> exec(const ScriptLine&, const KeyCmd& k)
     {
-        for (int i = 0; i < k.count && !game_->ended(); ++i) guarded([&] { pressKey(game_->form1(), k.key, keys_); });
+        for (int i = 0; i < k.count && !game_->ended(); ++i)
+            guarded([&] { pressKey(game_->form1(), k.key, keys_); });
         return std::nullopt;
     }
 
@@ -234,7 +246,8 @@ private:
         if (!item) throw LineError{m.name + " is " + need(m.name).kindPhrase() + ", not a menu item"};
         // As the menu bar offers it: shown and enabled, with every parent.
         bool on = true;
-        for (MenuItem* i = item; i; i = i->parent()) on = on && i->enabled() && i->visible();
+        for (MenuItem* i = item; i; i = i->parent())
+            on = on && i->enabled() && i->visible();
         if (on && item->onClick) guarded([&] { item->onClick(); });
         return std::nullopt;
     }
@@ -292,9 +305,11 @@ private:
     {
         // Every item is looked up before anything is written.
         std::vector<std::string> values;
-        for (const auto& item : p.items) values.push_back(valueOf(item));
-        errno = 0;  // a failed write leaves its reason
-        for (std::size_t i = 0; i < values.size(); ++i) out_ << p.items[i] << '=' << oneLine(values[i]) << '\n';
+        for (const auto& item : p.items)
+            values.push_back(valueOf(item));
+        errno = 0; // a failed write leaves its reason
+        for (std::size_t i = 0; i < values.size(); ++i)
+            out_ << p.items[i] << '=' << oneLine(values[i]) << '\n';
         flushOutput();
         return std::nullopt;
     }
@@ -314,7 +329,8 @@ private:
         errno = 0;
         items_->forEach([this](const Object& o) {
             out_ << items_->nameOf(o) << ' ' << o.kindName() << " parent=" << items_->parentOf(o);
-            for (const auto& [name, value] : items_->properties(o)) out_ << ' ' << name << '=' << quoteIfNeeded(value);
+            for (const auto& [name, value] : items_->properties(o))
+                out_ << ' ' << name << '=' << quoteIfNeeded(value);
             out_ << '\n';
         });
         flushOutput();
@@ -358,7 +374,7 @@ private:
     RecordingSound sound_;
     std::unique_ptr<Game> game_;
     std::unique_ptr<Items> items_;
-    KeyBindings keys_;  // the defaults: headless runs never read the player's settings
+    KeyBindings keys_; // the defaults: headless runs never read the player's settings
 };
 
 } // namespace

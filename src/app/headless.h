@@ -21,7 +21,7 @@ constexpr int kStatusOk = 0;
 constexpr int kStatusExpectFailed = 1;
 constexpr int kStatusBadScript = 2;
 
-struct PlayTiming;  // headless_timedemo.h
+struct PlayTiming; // headless_timedemo.h
 
 struct RunOptions {
     // A fixed seed for the random generator; without it the game seeds from the clock.

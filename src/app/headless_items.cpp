@@ -22,7 +22,8 @@ const CounterName kCounters[] = {
 std::string joinNames(const std::vector<Property>& props)
 {
     std::string out;
-    for (const auto& [name, value] : props) out += (out.empty() ? "" : ", ") + name;
+    for (const auto& [name, value] : props)
+        out += (out.empty() ? "" : ", ") + name;
     return out;
 }
 
@@ -95,9 +96,8 @@ std::vector<Property> Items::properties(const Object& o) const
 {
     std::vector<Property> props;
     if (o.control) {
-        o.control->describe([&](std::string_view name, const std::string& value) {
-            props.emplace_back(std::string(name), value);
-        });
+        o.control->describe(
+            [&](std::string_view name, const std::string& value) { props.emplace_back(std::string(name), value); });
     } else if (o.timer) {
         props.emplace_back("Enabled", formatBool(o.timer->enabled()));
         props.emplace_back("Interval", std::to_string(o.timer->interval()));
@@ -155,9 +155,12 @@ void Items::forEach(const std::function<void(const Object&)>& visit) const
 {
     for (Form* f : game_.forms()) {
         visit({f, f, nullptr, nullptr});
-        for (Control* c : f->controls()) visit({f, c, nullptr, nullptr});
-        for (const auto& t : f->timers()) visit({f, nullptr, t.get(), nullptr});
-        for (const auto& m : f->menuItems()) visit({f, nullptr, nullptr, m.get()});
+        for (Control* c : f->controls())
+            visit({f, c, nullptr, nullptr});
+        for (const auto& t : f->timers())
+            visit({f, nullptr, t.get(), nullptr});
+        for (const auto& m : f->menuItems())
+            visit({f, nullptr, nullptr, m.get()});
     }
 }
 

@@ -24,7 +24,7 @@ namespace vx::headless {
 
 // One named thing of a form. Exactly one of the pointers is set.
 struct Object {
-    Form* form = nullptr;  // the form it belongs to
+    Form* form = nullptr; // the form it belongs to
     Control* control = nullptr;
     Timer* timer = nullptr;
     MenuItem* menuItem = nullptr;

@@ -25,7 +25,8 @@ bool onlyBlanks(const std::string& s, std::size_t pos)
     return s.find_first_not_of(" \t", pos) == std::string::npos;
 }
 
-template <class Int> bool whole(const std::string& text, Int& out)
+template <class Int>
+bool whole(const std::string& text, Int& out)
 {
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return !text.empty() && ec == std::errc() && p == text.data() + text.size();

@@ -10,22 +10,29 @@ namespace vx::headless {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 // Splits off the next blank-separated word; `pos` moves past it.
 std::string nextWord(const std::string& s, std::size_t& pos)
 {
-    while (pos < s.size() && isBlank(s[pos])) ++pos;
+    while (pos < s.size() && isBlank(s[pos]))
+        ++pos;
     const std::size_t start = pos;
-    while (pos < s.size() && !isBlank(s[pos])) ++pos;
+    while (pos < s.size() && !isBlank(s[pos]))
+        ++pos;
     return s.substr(start, pos - start);
 }
 
 std::string restTrimmed(const std::string& s, std::size_t pos)
 {
-    while (pos < s.size() && isBlank(s[pos])) ++pos;
+    while (pos < s.size() && isBlank(s[pos]))
+        ++pos;
     std::size_t end = s.size();
-    while (end > pos && isBlank(s[end - 1])) --end;
+    while (end > pos && isBlank(s[end - 1]))
+        --end;
     return s.substr(pos, end - pos);
 }
 
@@ -54,10 +61,14 @@ std::optional<CompareOp> parseOp(const std::string& s)
 bool hexDigit(char c, int& v)
 {
     int d;
-    if (c >= '0' && c <= '9') d = c - '0';
-    else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-    else return false;
+    if (c >= '0' && c <= '9')
+        d = c - '0';
+    else if (c >= 'a' && c <= 'f')
+        d = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+        d = c - 'A' + 10;
+    else
+        return false;
     v = v * 16 + d;
     return true;
 }
@@ -78,11 +89,21 @@ bool parseQuoted(const std::string& s, std::size_t pos, std::string& out, std::s
         if (c == '\\') {
             if (++pos == s.size()) break;
             switch (s[pos]) {
-            case '"': out += '"'; break;
-            case '\\': out += '\\'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
+            case '"':
+                out += '"';
+                break;
+            case '\\':
+                out += '\\';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
             case 'x': {
                 // \xHH, as dump and messages write a control byte.
                 int v = 0;
@@ -116,12 +137,18 @@ std::string wantsArgs(const std::string& cmd, const std::string& usage)
 const char* toString(CompareOp op)
 {
     switch (op) {
-    case CompareOp::Equal: return "==";
-    case CompareOp::NotEqual: return "!=";
-    case CompareOp::Less: return "<";
-    case CompareOp::LessEqual: return "<=";
-    case CompareOp::Greater: return ">";
-    case CompareOp::GreaterEqual: return ">=";
+    case CompareOp::Equal:
+        return "==";
+    case CompareOp::NotEqual:
+        return "!=";
+    case CompareOp::Less:
+        return "<";
+    case CompareOp::LessEqual:
+        return "<=";
+    case CompareOp::Greater:
+        return ">";
+    case CompareOp::GreaterEqual:
+        return ">=";
     }
     return "?";
 }
@@ -131,11 +158,13 @@ bool parseNumber(const std::string& text, double& out)
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
     const std::size_t digits = i;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+        ++i;
     if (i == digits) return false;
     if (i < text.size() && text[i] == '.') {
         const std::size_t frac = ++i;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+            ++i;
         if (i == frac) return false;
     }
     if (i != text.size()) return false;
@@ -153,11 +182,21 @@ std::string quoteIfNeeded(const std::string& value)
     std::string out = "\"";
     for (unsigned char c : value) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (c < ' ' || c == 0x7F) {
                 char buf[8];
@@ -214,7 +253,8 @@ std::optional<Command> parseLine(const std::string& line, std::string& error)
         }
         auto chord = parseKeyChord(k.keyText);
         if (!chord) {
-            error = "unknown key \"" + printable(k.keyText) + "\" (keys are written like Insert, Ctrl+Insert, Delete, A)";
+            error =
+                "unknown key \"" + printable(k.keyText) + "\" (keys are written like Insert, Ctrl+Insert, Delete, A)";
             return std::nullopt;
         }
         k.key = *chord;
@@ -308,7 +348,8 @@ std::optional<Command> parseLine(const std::string& line, std::string& error)
 
 bool unquote(const std::string& text, std::string& out, std::string& error)
 {
-    return !text.empty() && text[0] == '"' ? parseQuoted(text, 0, out, error) : (error = "missing opening quote", false);
+    return !text.empty() && text[0] == '"' ? parseQuoted(text, 0, out, error)
+                                           : (error = "missing opening quote", false);
 }
 
 std::variant<std::vector<ScriptLine>, ScriptError> parseScript(std::istream& in)

@@ -24,36 +24,73 @@ struct ExpectedValue {
     bool quoted = false;
 };
 
-struct WaitCmd { std::int64_t ms; };
+struct WaitCmd {
+    std::int64_t ms;
+};
 struct ClickCmd {
     std::string name;
-    std::optional<std::pair<int, int>> at;  // click NAME X Y: a point of NAME instead of its centre
+    std::optional<std::pair<int, int>> at; // click NAME X Y: a point of NAME instead of its centre
 };
-struct KeyCmd { KeyChord key; std::string keyText; int count; };
-struct TypeCmd { std::string name; std::string text; };
-struct DragCmd { std::string name; int value; };
+struct KeyCmd {
+    KeyChord key;
+    std::string keyText;
+    int count;
+};
+struct TypeCmd {
+    std::string name;
+    std::string text;
+};
+struct DragCmd {
+    std::string name;
+    int value;
+};
 struct CloseCmd {};
-struct PrintCmd { std::vector<std::string> items; };
-struct ExpectCmd { std::string item; CompareOp op; ExpectedValue value; };
+struct PrintCmd {
+    std::vector<std::string> items;
+};
+struct ExpectCmd {
+    std::string item;
+    CompareOp op;
+    ExpectedValue value;
+};
 struct DumpCmd {};
-struct ScreenshotCmd { std::string file; };
+struct ScreenshotCmd {
+    std::string file;
+};
 
 // What a window recording needs besides (see recording_script.h).
-struct StallCmd { std::int64_t ms; };
-struct TextCmd { std::string name; std::string text; };
-struct WindowStateCmd { std::string name; WindowState state; };
-struct MenuCmd { std::string name; };
-struct CloseFormCmd { std::string name; };
-struct SeedCmd { std::uint32_t seed; };
-struct ScreenCmd { int width; int height; };
+struct StallCmd {
+    std::int64_t ms;
+};
+struct TextCmd {
+    std::string name;
+    std::string text;
+};
+struct WindowStateCmd {
+    std::string name;
+    WindowState state;
+};
+struct MenuCmd {
+    std::string name;
+};
+struct CloseFormCmd {
+    std::string name;
+};
+struct SeedCmd {
+    std::uint32_t seed;
+};
+struct ScreenCmd {
+    int width;
+    int height;
+};
 
-using Command = std::variant<WaitCmd, ClickCmd, KeyCmd, TypeCmd, DragCmd, CloseCmd, PrintCmd, ExpectCmd,
-                             DumpCmd, ScreenshotCmd, StallCmd, TextCmd, WindowStateCmd, MenuCmd, SeedCmd,
-                             ScreenCmd, CloseFormCmd>;
+using Command =
+    std::variant<WaitCmd, ClickCmd, KeyCmd, TypeCmd, DragCmd, CloseCmd, PrintCmd, ExpectCmd, DumpCmd, ScreenshotCmd,
+                 StallCmd, TextCmd, WindowStateCmd, MenuCmd, SeedCmd, ScreenCmd, CloseFormCmd>;
 
 struct ScriptLine {
-    int number;        // 1-based line number in the script
-    std::string text;  // the line as written (without its line end)
+    int number;       // 1-based line number in the script
+    std::string text; // the line as written (without its line end)
     Command command;
 };
 
@@ -65,7 +102,7 @@ struct ScriptError {
 // The longest wait a line may ask for, and the most presses of one key
 // line: each runs within about a minute of wall time on a slow machine (a
 // race with every timer running; see docs/headless.md for the cost).
-constexpr std::int64_t kMaxWaitMs = 86'400'000;  // one day of game time
+constexpr std::int64_t kMaxWaitMs = 86'400'000; // one day of game time
 constexpr int kMaxKeyPresses = 10'000'000;
 
 // One line. Blank and comment lines give nothing and no error; a malformed

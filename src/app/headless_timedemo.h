@@ -14,12 +14,12 @@ namespace vx::headless {
 // Started when the play starts: wall time, and the processor time of the
 // playing thread (which a busy machine does not stretch).
 class PlayStopwatch {
-  public:
+public:
     PlayStopwatch() : wall_(std::chrono::steady_clock::now()), cpu_(threadCpu()) {}
     std::chrono::nanoseconds wall() const { return std::chrono::steady_clock::now() - wall_; }
     std::chrono::nanoseconds cpu() const { return threadCpu() - cpu_; }
 
-  private:
+private:
     static std::chrono::nanoseconds threadCpu();
     std::chrono::steady_clock::time_point wall_;
     std::chrono::nanoseconds cpu_;

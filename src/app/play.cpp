@@ -19,8 +19,8 @@
 #include "sound/qt_sound_output.h"
 #include "ui/clock.h"
 #include "ui/data_folder.h"
-#include "ui/qt/loop.h"
 #include "ui/player_keys.h"
+#include "ui/qt/loop.h"
 #include "ui/qt/player_setup.h"
 #include "ui/qt/view.h"
 #include "ui/user_input.h"
@@ -84,7 +84,7 @@ int runWindowed(int& argc, char** argv, const PlayOptions& options)
     // answers each with an event that wakes the program once more per frame;
     // the game's few changed rectangles a frame go as well the plain way.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
-    const vx::PlayerSettings settings = vx::qt::preparePlay(options.zoom);  // before Qt starts
+    const vx::PlayerSettings settings = vx::qt::preparePlay(options.zoom); // before Qt starts
     QApplication qapp(argc, argv);
     QApplication::setApplicationName("Velorix");
     // Desktops match the window to its menu entry and icon by this name.
@@ -110,9 +110,9 @@ int runWindowed(int& argc, char** argv, const PlayOptions& options)
     }
     if (!seed) seed = std::random_device{}();
 
-    vx::VirtualClock clock;  // the game clock; the loop makes it follow the wall clock
+    vx::VirtualClock clock; // the game clock; the loop makes it follow the wall clock
     vx::QtSoundOutput files;
-    vx::DataFolderSound sound(files);  // the sound files come from the data folder
+    vx::DataFolderSound sound(files); // the sound files come from the data folder
     Game game(clock, sound, seed, screenW, screenH);
     game.app().setErrorReporter([](const std::string& message) {
         QMessageBox::critical(nullptr, QStringLiteral("Velorix"), QString::fromStdString(message));
@@ -169,7 +169,8 @@ int runWindowed(int& argc, char** argv, const PlayOptions& options)
     if (replay) {
         if (!replay->failures().empty()) {
             std::fprintf(stderr, "velorix: the replay did not reproduce the recording:\n");
-            for (const auto& f : replay->failures()) std::fprintf(stderr, "  %s\n", f.c_str());
+            for (const auto& f : replay->failures())
+                std::fprintf(stderr, "  %s\n", f.c_str());
             return 1;
         }
         if (replay->done())

@@ -7,9 +7,9 @@
 
 struct PlayOptions {
     std::optional<std::uint32_t> seed;
-    std::string record;  // write the session to this file
-    std::string replay;  // play this recording (or kept run) back instead
-    std::optional<int> zoom;  // --zoom, over the player's settings file
+    std::string record;      // write the session to this file
+    std::string replay;      // play this recording (or kept run) back instead
+    std::optional<int> zoom; // --zoom, over the player's settings file
 };
 
 // Returns the program's exit code once the main form has closed.

@@ -24,7 +24,7 @@ class Items;
 } // namespace vx
 
 class Recorder {
-  public:
+public:
     // Game time is written in wait lines of about this much, so a crash loses
     // no more of the time since the last input.
     static constexpr vx::Millis kWaitChunkMs = 1000;
@@ -56,7 +56,7 @@ class Recorder {
     // The expect lines of the state now.
     std::string expectations() const;
 
-  private:
+private:
     void flushWait();
     void write(const std::string& text);
 

@@ -11,7 +11,8 @@ using namespace vx::headless;
 
 namespace {
 
-template <class... F> struct Overload : F... {
+template <class... F>
+struct Overload : F... {
     using F::operator()...;
 };
 

@@ -19,7 +19,7 @@ class Items;
 }
 
 class Replay final : public vx::GameTime::Inputs {
-  public:
+public:
     // `lines` as parseScript read them (the seed and screen lines are read by
     // the caller before the game starts).
     Replay(Game& game, vx::VirtualClock& clock, std::vector<vx::headless::ScriptLine> lines);
@@ -34,7 +34,7 @@ class Replay final : public vx::GameTime::Inputs {
     const std::vector<std::string>& failures() const { return failures_; }
     int expectations() const { return checked_; }
 
-  private:
+private:
     void skipWaits();
     void run(const vx::headless::ScriptLine& line);
 

@@ -7,7 +7,7 @@
 namespace vx {
 
 class RuntimeDir {
-  public:
+public:
     // When XDG_RUNTIME_DIR is unset: makes a fresh folder
     // "<tempRoot>/velorix-runtime-XXXXXX" (mkdtemp: created atomically, mode
     // 0700, a name nobody could plant anything under) and points
@@ -24,7 +24,7 @@ class RuntimeDir {
     // Why no folder could be made; empty otherwise.
     const std::string& error() const { return error_; }
 
-  private:
+private:
     std::string path_;
     std::string error_;
 };

@@ -7,7 +7,10 @@
 namespace race {
 
 // Inclusive range test on signed pixels.
-constexpr bool within(int v, int lo, int hi) { return v >= lo && v <= hi; }
+constexpr bool within(int v, int lo, int hi)
+{
+    return v >= lo && v <= hi;
+}
 
 // Moves v1, then vc1, then t1 sideways by dx (positive: to the right).
 inline void moveCarGroupLeft(TForm1& f, int dx)

@@ -8,19 +8,18 @@
 namespace {
 
 struct Pair {
-    vx::Image* TForm1::*odd;   // man1, man3, ...
-    vx::Image* TForm1::*even;  // man2, man4, ...
+    vx::Image* TForm1::*odd;  // man1, man3, ...
+    vx::Image* TForm1::*even; // man2, man4, ...
 };
 
 constexpr Pair kPairs[10] = {
-    {&TForm1::man1, &TForm1::man2},   {&TForm1::man3, &TForm1::man4},
-    {&TForm1::man5, &TForm1::man6},   {&TForm1::man7, &TForm1::man8},
-    {&TForm1::man9, &TForm1::man10},  {&TForm1::man11, &TForm1::man12},
-    {&TForm1::man13, &TForm1::man14}, {&TForm1::man15, &TForm1::man16},
-    {&TForm1::man17, &TForm1::man18}, {&TForm1::man19, &TForm1::man20},
+    {&TForm1::man1, &TForm1::man2},   {&TForm1::man3, &TForm1::man4},   {&TForm1::man5, &TForm1::man6},
+    {&TForm1::man7, &TForm1::man8},   {&TForm1::man9, &TForm1::man10},  {&TForm1::man11, &TForm1::man12},
+    {&TForm1::man13, &TForm1::man14}, {&TForm1::man15, &TForm1::man16}, {&TForm1::man17, &TForm1::man18},
+    {&TForm1::man19, &TForm1::man20},
 };
 
-enum Frame : char { O, E };  // which frame of a pair is shown: odd or even
+enum Frame : char { O, E }; // which frame of a pair is shown: odd or even
 
 // One row per step of the ring (Tman1..Tman4), one column per pair.
 constexpr Frame kFrames[4][10] = {

@@ -10,14 +10,13 @@ namespace {
 
 struct Mover {
     vx::Image* TForm1::*sprite;
-    int down;  // +1: moves down with mov1 in Timer15's phase; -1: the other way
+    int down; // +1: moves down with mov1 in Timer15's phase; -1: the other way
 };
 
 // The order in which every tick moves them.
 constexpr Mover kMovers[] = {
-    {&TForm1::clx, +1},  {&TForm1::cl4, -1},  {&TForm1::cl3, +1},  {&TForm1::cl2, -1},
-    {&TForm1::cl1, +1},  {&TForm1::mov1, +1}, {&TForm1::mov2, +1}, {&TForm1::mov3, -1},
-    {&TForm1::mov4, -1}, {&TForm1::mov5, -1},
+    {&TForm1::clx, +1},  {&TForm1::cl4, -1},  {&TForm1::cl3, +1},  {&TForm1::cl2, -1},  {&TForm1::cl1, +1},
+    {&TForm1::mov1, +1}, {&TForm1::mov2, +1}, {&TForm1::mov3, -1}, {&TForm1::mov4, -1}, {&TForm1::mov5, -1},
 };
 
 // mov1's travel: the downward phase moves while mov1.Top is at most the

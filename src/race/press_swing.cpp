@@ -11,7 +11,7 @@ namespace {
 
 struct Sway {
     vx::Image* TForm1::*frame;
-    int step;  // pixels added to Left by Timer12; Timer9 takes them back
+    int step; // pixels added to Left by Timer12; Timer9 takes them back
 };
 
 // In the order Timer12 moves them.

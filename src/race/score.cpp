@@ -36,8 +36,8 @@ void TForm1::PunkteTimer()
 {
     for (const Checkpoint& cp : kCheckpoints) {
         vx::Image* p = this->*cp.sprite;
-        if (race::within(v1->left(), cp.leftMin, cp.leftMax) &&
-            race::within(v1->top(), cp.topMin, cp.topMax) && p->visible()) {
+        if (race::within(v1->left(), cp.leftMin, cp.leftMax) && race::within(v1->top(), cp.topMin, cp.topMax) &&
+            p->visible()) {
             p->setVisible(false);
             PointCount += 10;
             px->setCaption("Point:" + PointCount.str() + "%.");

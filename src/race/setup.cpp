@@ -106,9 +106,9 @@ struct DifficultyTiming {
     vx::RadioButton* TForm1::*button;
     int s1Top;
     int s2Top;
-    std::uint32_t pressStepMs;   // Timer7, Timer8
-    std::uint32_t moverStepMs;   // Timer14, Timer15
-    std::uint32_t moverPhaseMs;  // Timer16, Timer17
+    std::uint32_t pressStepMs;  // Timer7, Timer8
+    std::uint32_t moverStepMs;  // Timer14, Timer15
+    std::uint32_t moverPhaseMs; // Timer16, Timer17
 };
 
 // Tested in this order; the start screen keeps exactly one of them checked.
@@ -140,8 +140,8 @@ void difficultyTiming(TForm1& f)
 
 // The four car-speed codes a player may type; the level start swaps any of
 // them for a harmless text.
-constexpr std::array<std::string_view, 4> kCarSpeedCodes{
-    "Yla Zzdvy = ZB Mmaqqxp", "Nfu Jesft = BMc", "Xvq Wtlfm = HEnq", "Dsv Jobhs = KNomn"};
+constexpr std::array<std::string_view, 4> kCarSpeedCodes{"Yla Zzdvy = ZB Mmaqqxp", "Nfu Jesft = BMc",
+                                                         "Xvq Wtlfm = HEnq", "Dsv Jobhs = KNomn"};
 
 void setShortcutButtonsEnabled(TForm1& f, bool on)
 {
@@ -248,7 +248,7 @@ void TForm1::BitBtn15Click()
     Tman2->setEnabled(false);
     a->setVisible(false);
     for (vx::Image* m : {man19, man20, man18, man17, man16, man15, man14, man13, man12, man11,
-                         man10, man9, man7, man8, man5, man6, man3, man4, man1, man2})
+                         man10, man9,  man7,  man8,  man5,  man6,  man3,  man4,  man1,  man2})
         m->setVisible(false);
     CheckBox3->setEnabled(true);
     RadioButton1->setEnabled(true);
@@ -269,8 +269,7 @@ void TForm1::BitBtn15Click()
 void TForm1::BitBtn17Click()
 {
     STR->setVisible(false);
-    if (!CheckBox2->checked() && !CheckBox1->checked() && !CheckBox3->checked())
-        STR->setVisible(true);
+    if (!CheckBox2->checked() && !CheckBox1->checked() && !CheckBox3->checked()) STR->setVisible(true);
     difficultyTiming(*this);
 }
 

@@ -16,25 +16,35 @@ Color defaultColor(Kind k)
 {
     switch (k) {
     case Kind::Edit:
-    case Kind::Memo: return clWhite;
+    case Kind::Memo:
+        return clWhite;
     case Kind::Label:
     case Kind::CheckBox:
-    case Kind::RadioButton: return clNone;
-    default: return clBtnFace;
+    case Kind::RadioButton:
+        return clNone;
+    default:
+        return clBtnFace;
     }
 }
 
-Font toFont(const FontDef& f) { return Font{std::string(f.face), f.height, f.color, f.bold, f.italic}; }
+Font toFont(const FontDef& f)
+{
+    return Font{std::string(f.face), f.height, f.color, f.bold, f.italic};
+}
 
 std::unique_ptr<Control> makeControl(const ControlDef& s)
 {
     const std::string name(s.name);
     switch (s.kind) {
-    case Kind::Panel: return std::make_unique<Panel>(name);
-    case Kind::Label: return std::make_unique<Label>(name);
-    case Kind::Image: return std::make_unique<Image>(name);
+    case Kind::Panel:
+        return std::make_unique<Panel>(name);
+    case Kind::Label:
+        return std::make_unique<Label>(name);
+    case Kind::Image:
+        return std::make_unique<Image>(name);
     case Kind::Button:
-    case Kind::BitBtn: return std::make_unique<Button>(s.kind, name);
+    case Kind::BitBtn:
+        return std::make_unique<Button>(s.kind, name);
     case Kind::CheckBox: {
         auto c = std::make_unique<CheckBox>(name);
         c->initChecked(s.checked);
@@ -45,15 +55,18 @@ std::unique_ptr<Control> makeControl(const ControlDef& s)
         c->initChecked(s.checked);
         return c;
     }
-    case Kind::Edit: return std::make_unique<Edit>(name);
-    case Kind::Memo: return std::make_unique<Memo>(name);
+    case Kind::Edit:
+        return std::make_unique<Edit>(name);
+    case Kind::Memo:
+        return std::make_unique<Memo>(name);
     case Kind::TrackBar:
     case Kind::ScrollBar: {
         auto c = std::make_unique<RangeControl>(s.kind, name, 0, s.max);
         c->setPosition(s.position);
         return c;
     }
-    case Kind::Form: break;
+    case Kind::Form:
+        break;
     }
     throw std::logic_error("layout: a form cannot be a control: " + name);
 }
@@ -120,11 +133,13 @@ void buildForm(Form& form, const FormLayout& layout, const HandlerResolver& hand
     form.setFont(toFont(f.font));
     form.setCursor(f.cursor);
     if (!f.icon.empty()) form.setIcon(pictureOrThrow(f.icon, f.caption));
-    form.setVisible(false);  // shown by the caller once the form is created
+    form.setVisible(false); // shown by the caller once the form is created
 
     for (const LayoutItem& item : layout.items) {
-        if (auto* c = std::get_if<ControlDef>(&item)) addControl(form, *c, handlers);
-        else addScenery(form, std::get<SceneryGroup>(item));
+        if (auto* c = std::get_if<ControlDef>(&item))
+            addControl(form, *c, handlers);
+        else
+            addScenery(form, std::get<SceneryGroup>(item));
     }
 
     for (const MenuDef& m : layout.menu) {

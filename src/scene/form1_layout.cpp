@@ -10,36 +10,43 @@ namespace {
 using K = Kind;
 using C = ControlDef;
 
-constexpr FontDef plain(int height, Color color = clBlack) { return FontDef{height, color, false, false}; }
-constexpr FontDef bold(int height, Color color = clBlack) { return FontDef{height, color, true, false}; }
+constexpr FontDef plain(int height, Color color = clBlack)
+{
+    return FontDef{height, color, false, false};
+}
+constexpr FontDef bold(int height, Color color = clBlack)
+{
+    return FontDef{height, color, true, false};
+}
 
 constexpr Color clRaceSky = rgb(0, 0, 55);
 constexpr Color clPanelGrey = rgb(168, 168, 168);
 
 // The info screen's credits.
-constexpr const char* kCredits =
-    "Velorix\n"
-    "A single-player side-view stunt-car game\n"
-    "\n"
-    "Drive across the road and the four decks,\n"
-    "past the presses, the rod machine and the flame jets,\n"
-    "collect the ten checkpoints and reach the goal pad.\n"
-    "\n"
-    "Keys:\n"
-    "  Insert - forward\n"
-    "  Ctrl+Insert - turbo\n"
-    "  Delete - back\n"
-    "  or the arrows Right, Ctrl+Right, Left; Pause or P - pause\n"
-    "\n"
-    "Made with C++ and Qt.\n"
-    "Written by the Velorix developers.\n"
-    "Pictures, music and sounds by the Velorix developers.\n"
-    "Built " __DATE__ ".\n"
-    "\n"
-    "Thanks for playing!\n"
-    "\n"
-    "(c) the Velorix developers. All rights reserved.";
+constexpr const char* kCredits = "Velorix\n"
+                                 "A single-player side-view stunt-car game\n"
+                                 "\n"
+                                 "Drive across the road and the four decks,\n"
+                                 "past the presses, the rod machine and the flame jets,\n"
+                                 "collect the ten checkpoints and reach the goal pad.\n"
+                                 "\n"
+                                 "Keys:\n"
+                                 "  Insert - forward\n"
+                                 "  Ctrl+Insert - turbo\n"
+                                 "  Delete - back\n"
+                                 "  or the arrows Right, Ctrl+Right, Left; Pause or P - pause\n"
+                                 "\n"
+                                 "Made with C++ and Qt.\n"
+                                 "Written by the Velorix developers.\n"
+                                 "Pictures, music and sounds by the Velorix developers.\n"
+                                 "Built " __DATE__ ".\n"
+                                 "\n"
+                                 "Thanks for playing!\n"
+                                 "\n"
+                                 "(c) the Velorix developers. All rights reserved.";
 
+// The tables keep one control, timer or menu item a line.
+// clang-format off
 std::vector<LayoutItem> items()
 {
     return {
@@ -360,15 +367,24 @@ std::vector<MenuDef> menu()
         {.name = "Left3", .caption = "Left -", .parent = "Car1", .shortCut = "Delete", .onClick = "Left3Click"},
     };
 }
+// clang-format on
 
 } // namespace
 
 const FormLayout& form1Layout()
 {
     static const FormLayout layout{
-        .form = {.caption = "Velorix", .left = 5, .top = 624, .clientWidth = 170, .clientHeight = 46,
-                 .borderStyle = BorderStyle::bsDialog, .windowState = WindowState::wsNormal, .color = clBtnFace,
-                 .font = FontDef{}, .visible = true, .icon = "icon_main"},
+        .form = {.caption = "Velorix",
+                 .left = 5,
+                 .top = 624,
+                 .clientWidth = 170,
+                 .clientHeight = 46,
+                 .borderStyle = BorderStyle::bsDialog,
+                 .windowState = WindowState::wsNormal,
+                 .color = clBtnFace,
+                 .font = FontDef{},
+                 .visible = true,
+                 .icon = "icon_main"},
         .items = items(),
         .timers = timers(),
         .menu = menu(),

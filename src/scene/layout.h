@@ -6,8 +6,8 @@
 #include <functional>
 #include <optional>
 #include <span>
-#include <variant>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "ui/control.h"
@@ -30,18 +30,18 @@ struct FontDef {
 struct ControlDef {
     Kind kind;
     std::string_view name;
-    std::string_view parent = {};     // empty: the form itself
+    std::string_view parent = {}; // empty: the form itself
     int left = 0, top = 0, width = 0, height = 0;
     std::string_view caption = {};    // caption, or the text of an edit or memo
     std::optional<Color> color = {};  // background; unset keeps the kind's default
-    std::optional<FontDef> font = {};  // unset: the form's font
+    std::optional<FontDef> font = {}; // unset: the form's font
     bool visible = true;
     bool enabled = true;
-    bool checked = false;             // check boxes and radio buttons
-    std::string_view picture = {};    // picture id of an image
-    std::string_view onClick = {};    // handler name
-    int max = 0;                      // track bar and scroll bar: range max (min is 0)
-    int position = 0;                 // track bar and scroll bar
+    bool checked = false;          // check boxes and radio buttons
+    std::string_view picture = {}; // picture id of an image
+    std::string_view onClick = {}; // handler name
+    int max = 0;                   // track bar and scroll bar: range max (min is 0)
+    int position = 0;              // track bar and scroll bar
 };
 
 // Images of one picture placed on one parent: the scenery lists.
@@ -52,7 +52,7 @@ struct Placement {
 };
 struct SceneryGroup {
     std::string_view parent;
-    std::string_view picture;  // empty: no picture
+    std::string_view picture; // empty: no picture
     std::vector<Placement> places;
 };
 
@@ -60,14 +60,14 @@ struct TimerDef {
     std::string_view name;
     std::uint32_t interval;
     bool enabled;
-    std::string_view handler;  // empty: no handler, never ticks
+    std::string_view handler; // empty: no handler, never ticks
 };
 
 struct MenuDef {
     std::string_view name;
     std::string_view caption;
-    std::string_view parent = {};    // empty: a top-level item of the menu bar
-    std::string_view shortCut = {};  // "Insert", "Ctrl+Insert", ...; empty: none
+    std::string_view parent = {};   // empty: a top-level item of the menu bar
+    std::string_view shortCut = {}; // "Insert", "Ctrl+Insert", ...; empty: none
     bool visible = true;
     std::string_view onClick = {};
 };
@@ -81,7 +81,7 @@ struct FormDef {
     Color color;
     FontDef font;
     bool visible;
-    std::string_view icon = {};   // picture id
+    std::string_view icon = {}; // picture id
     Cursor cursor = Cursor::crDefault;
 };
 
@@ -90,9 +90,9 @@ using LayoutItem = std::variant<ControlDef, SceneryGroup>;
 
 struct FormLayout {
     FormDef form;
-    std::vector<LayoutItem> items;   // layout order
-    std::vector<TimerDef> timers;   // layout order
-    std::vector<MenuDef> menu;      // layout order
+    std::vector<LayoutItem> items; // layout order
+    std::vector<TimerDef> timers;  // layout order
+    std::vector<MenuDef> menu;     // layout order
 };
 
 const FormLayout& form1Layout();

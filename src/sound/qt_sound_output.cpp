@@ -16,23 +16,30 @@ namespace {
 // there is no sound server; the game reports that in its own single line.
 QtMessageHandler g_previousHandler = nullptr;
 
-void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
     if (type != QtCriticalMsg && type != QtFatalMsg) return;
-    if (g_previousHandler) g_previousHandler(type, context, message);
-    else std::fprintf(stderr, "%s\n", qPrintable(message));
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
 // Whether the machine has an audio output: -1 not looked yet, 0 none, 1 yes.
 // Looked up once per run, so the missing-device note is printed once.
 int g_device = -1;
 
-}  // namespace
+} // namespace
 
 QtSoundOutput::QtSoundOutput(DeviceCheck check) : check_(check) {}
 
-QtSoundOutput::~QtSoundOutput() { stop(); }
+QtSoundOutput::~QtSoundOutput()
+{
+    stop();
+}
 
-bool QtSoundOutput::deviceAvailable() {
+bool QtSoundOutput::deviceAvailable()
+{
     if (check_ == DeviceCheck::Skip) return true;
     if (g_device < 0) {
         g_previousHandler = qInstallMessageHandler(quietHandler);
@@ -45,7 +52,8 @@ bool QtSoundOutput::deviceAvailable() {
     return g_device == 1;
 }
 
-void QtSoundOutput::stop() {
+void QtSoundOutput::stop()
+{
     // Dropping the effect ends its playback; a fresh one is made per file,
     // so nothing ever waits for an old effect to finish loading.
     if (effect_) {
@@ -55,7 +63,8 @@ void QtSoundOutput::stop() {
     current_.clear();
 }
 
-void QtSoundOutput::setPaused(bool on) {
+void QtSoundOutput::setPaused(bool on)
+{
     if (on == paused_) return;
     paused_ = on;
     if (on) {
@@ -69,7 +78,8 @@ void QtSoundOutput::setPaused(bool on) {
     if (!again.empty()) play(again, 1);
 }
 
-void QtSoundOutput::play(const std::string& path, unsigned /*flags: always asynchronous*/) {
+void QtSoundOutput::play(const std::string& path, unsigned /*flags: always asynchronous*/)
+{
     stop();
     refusal_.clear();
     if (!isPlayableWav(path, &refusal_)) {
@@ -91,4 +101,4 @@ void QtSoundOutput::play(const std::string& path, unsigned /*flags: always async
     effect_->play();
 }
 
-}  // namespace vx
+} // namespace vx

@@ -21,8 +21,8 @@ namespace vx {
 class QtSoundOutput : public SoundOutput {
 public:
     enum class DeviceCheck {
-        Probe,  // look for an output device on the first play; none -> silent
-        Skip,   // always hand files to QSoundEffect (tests on machines without sound)
+        Probe, // look for an output device on the first play; none -> silent
+        Skip,  // always hand files to QSoundEffect (tests on machines without sound)
     };
 
     explicit QtSoundOutput(DeviceCheck check = DeviceCheck::Probe);
@@ -54,9 +54,9 @@ private:
     std::unique_ptr<QSoundEffect> effect_;
     std::string current_;
     std::string refusal_;
-    std::set<std::string> noted_;  // refusals already written to stderr (the game plays four paths)
+    std::set<std::string> noted_; // refusals already written to stderr (the game plays four paths)
     bool paused_ = false;
-    std::string resumeWith_;  // what was playing when the game paused
+    std::string resumeWith_; // what was playing when the game paused
 };
 
-}  // namespace vx
+} // namespace vx

@@ -34,7 +34,7 @@ std::string megabytes(std::uintmax_t bytes)
 // The file seen through one buffer that only moves forward: bytes already
 // in the buffer cost nothing, others one seek and one read of a window.
 class Window {
-  public:
+public:
     Window(std::ifstream& in, std::uintmax_t size) : in_(in), size_(size), buffer_(kWavReadWindow) {}
 
     // The n bytes at pos, or nullptr when they cannot be read or when that
@@ -60,7 +60,7 @@ class Window {
     }
     bool spent() const { return spent_; }
 
-  private:
+private:
     std::ifstream& in_;
     std::uintmax_t size_;
     std::vector<unsigned char> buffer_;

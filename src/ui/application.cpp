@@ -13,14 +13,16 @@ namespace {
 Application* current = nullptr;
 }
 
-Application::Application(Clock& clock, SoundOutput& sound)
-    : clock_(clock), scheduler_(clock), sound_(sound)
+Application::Application(Clock& clock, SoundOutput& sound) : clock_(clock), scheduler_(clock), sound_(sound)
 {
     if (current) throw std::logic_error("only one Application at a time");
     current = this;
 }
 
-Application::~Application() { current = nullptr; }
+Application::~Application()
+{
+    current = nullptr;
+}
 
 Application& Application::instance()
 {
@@ -42,8 +44,10 @@ void Application::registerForm(Form* f)
 
 void Application::reportError(const std::string& message)
 {
-    if (errorReporter_) errorReporter_(message);
-    else std::fprintf(stderr, "velorix: %s\n", message.c_str());
+    if (errorReporter_)
+        errorReporter_(message);
+    else
+        std::fprintf(stderr, "velorix: %s\n", message.c_str());
 }
 
 // The clocks that drive the scheduler read paused() and stand still; due
@@ -70,7 +74,10 @@ void sndPlaySoundA(const char* path, unsigned flags)
     Application::instance().sound().play(path, flags);
 }
 
-void randomize() { Application::instance().randomize(); }
+void randomize()
+{
+    Application::instance().randomize();
+}
 
 int random(int n)
 {

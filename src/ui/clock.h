@@ -18,6 +18,7 @@ class VirtualClock final : public Clock {
 public:
     Millis now() const override { return now_; }
     void set(Millis t) { now_ = t; }
+
 private:
     Millis now_ = 0;
 };
@@ -27,9 +28,9 @@ public:
     SteadyClock() : start_(std::chrono::steady_clock::now()) {}
     Millis now() const override
     {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(
-                   std::chrono::steady_clock::now() - start_).count();
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count();
     }
+
 private:
     std::chrono::steady_clock::time_point start_;
 };

@@ -9,23 +9,38 @@ namespace vx {
 const char* toString(Kind k)
 {
     switch (k) {
-    case Kind::Form: return "form";
-    case Kind::Panel: return "panel";
-    case Kind::Image: return "image";
-    case Kind::Label: return "label";
-    case Kind::Button: return "button";
-    case Kind::BitBtn: return "bitbtn";
-    case Kind::CheckBox: return "checkbox";
-    case Kind::RadioButton: return "radiobutton";
-    case Kind::Edit: return "edit";
-    case Kind::Memo: return "memo";
-    case Kind::TrackBar: return "trackbar";
-    case Kind::ScrollBar: return "scrollbar";
+    case Kind::Form:
+        return "form";
+    case Kind::Panel:
+        return "panel";
+    case Kind::Image:
+        return "image";
+    case Kind::Label:
+        return "label";
+    case Kind::Button:
+        return "button";
+    case Kind::BitBtn:
+        return "bitbtn";
+    case Kind::CheckBox:
+        return "checkbox";
+    case Kind::RadioButton:
+        return "radiobutton";
+    case Kind::Edit:
+        return "edit";
+    case Kind::Memo:
+        return "memo";
+    case Kind::TrackBar:
+        return "trackbar";
+    case Kind::ScrollBar:
+        return "scrollbar";
     }
     return "?";
 }
 
-std::string formatBool(bool b) { return b ? "true" : "false"; }
+std::string formatBool(bool b)
+{
+    return b ? "true" : "false";
+}
 
 std::string formatColor(Color c)
 {
@@ -46,18 +61,63 @@ void Control::changed()
     form_->markDirty(this);
 }
 
-void Control::setLeft(int v) { if (v != left_) { left_ = v; changed(); } }
-void Control::setTop(int v) { if (v != top_) { top_ = v; changed(); } }
+void Control::setLeft(int v)
+{
+    if (v != left_) {
+        left_ = v;
+        changed();
+    }
+}
+void Control::setTop(int v)
+{
+    if (v != top_) {
+        top_ = v;
+        changed();
+    }
+}
 void Control::setBounds(int l, int t, int w, int h)
 {
-    left_ = l; top_ = t; width_ = w; height_ = h;
+    left_ = l;
+    top_ = t;
+    width_ = w;
+    height_ = h;
     changed();
 }
-void Control::setVisible(bool v) { if (v != visible_) { visible_ = v; changed(); } }
-void Control::setEnabled(bool v) { if (v != enabled_) { enabled_ = v; changed(); } }
-void Control::setCaption(std::string v) { if (v != caption_) { caption_ = std::move(v); changed(); } }
-void Control::setColor(Color c) { if (c != color_) { color_ = c; changed(); } }
-void Control::setFont(const Font& f) { if (!(f == font_)) { font_ = f; changed(); } }
+void Control::setVisible(bool v)
+{
+    if (v != visible_) {
+        visible_ = v;
+        changed();
+    }
+}
+void Control::setEnabled(bool v)
+{
+    if (v != enabled_) {
+        enabled_ = v;
+        changed();
+    }
+}
+void Control::setCaption(std::string v)
+{
+    if (v != caption_) {
+        caption_ = std::move(v);
+        changed();
+    }
+}
+void Control::setColor(Color c)
+{
+    if (c != color_) {
+        color_ = c;
+        changed();
+    }
+}
+void Control::setFont(const Font& f)
+{
+    if (!(f == font_)) {
+        font_ = f;
+        changed();
+    }
+}
 
 bool Control::showing() const
 {
@@ -76,14 +136,16 @@ bool Control::effectivelyEnabled() const
 int Control::formLeft() const
 {
     int x = 0;
-    for (const Control* c = this; c && c->kind_ != Kind::Form; c = c->parent_) x += c->left_;
+    for (const Control* c = this; c && c->kind_ != Kind::Form; c = c->parent_)
+        x += c->left_;
     return x;
 }
 
 int Control::formTop() const
 {
     int y = 0;
-    for (const Control* c = this; c && c->kind_ != Kind::Form; c = c->parent_) y += c->top_;
+    for (const Control* c = this; c && c->kind_ != Kind::Form; c = c->parent_)
+        y += c->top_;
     return y;
 }
 

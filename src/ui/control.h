@@ -15,10 +15,7 @@ namespace vx {
 
 class Form;
 
-enum class Kind {
-    Form, Panel, Image, Label, Button, BitBtn, CheckBox, RadioButton,
-    Edit, Memo, TrackBar, ScrollBar
-};
+enum class Kind { Form, Panel, Image, Label, Button, BitBtn, CheckBox, RadioButton, Edit, Memo, TrackBar, ScrollBar };
 const char* toString(Kind k);
 
 // Receives a control's properties by name, already formatted for printing.

@@ -22,12 +22,12 @@ std::string dataFile(const std::string& name);
 // The real sound output opens the game's sound files through the data
 // folder; what the handlers asked for ("td.wav") stays the name they used.
 class DataFolderSound final : public SoundOutput {
-  public:
+public:
     explicit DataFolderSound(SoundOutput& files) : files_(files) {}
     void play(const std::string& path, unsigned flags) override { files_.play(dataFile(path), flags); }
     void setPaused(bool on) override { files_.setPaused(on); }
 
-  private:
+private:
     SoundOutput& files_;
 };
 

@@ -8,9 +8,9 @@
 namespace vx {
 
 namespace {
-constexpr int kBorder = 3;         // each side of a sizing or dialog frame
-constexpr int kCaption = 19;       // caption bar of a normal frame
-constexpr int kToolCaption = 15;   // the small caption of a tool window
+constexpr int kBorder = 3;       // each side of a sizing or dialog frame
+constexpr int kCaption = 19;     // caption bar of a normal frame
+constexpr int kToolCaption = 15; // the small caption of a tool window
 } // namespace
 
 Form::Form(Application& app, std::string name) : Control(Kind::Form, std::move(name)), app_(app)
@@ -28,8 +28,7 @@ Form::~Form()
 void Form::adopt(std::unique_ptr<Control> c, Control* parent)
 {
     Control* raw = c.get();
-    if (!byName_.emplace(raw->name(), raw).second)
-        throw std::logic_error("duplicate control name " + raw->name());
+    if (!byName_.emplace(raw->name(), raw).second) throw std::logic_error("duplicate control name " + raw->name());
     Control* p = parent ? parent : this;
     raw->parent_ = p;
     raw->form_ = this;
@@ -78,8 +77,20 @@ bool Form::hasMenuBar() const
     return false;
 }
 
-void Form::setBorderStyle(BorderStyle v) { if (v != borderStyle_) { borderStyle_ = v; markWindowDirty(); } }
-void Form::setWindowState(WindowState v) { if (v != windowState_) { windowState_ = v; markWindowDirty(); } }
+void Form::setBorderStyle(BorderStyle v)
+{
+    if (v != borderStyle_) {
+        borderStyle_ = v;
+        markWindowDirty();
+    }
+}
+void Form::setWindowState(WindowState v)
+{
+    if (v != windowState_) {
+        windowState_ = v;
+        markWindowDirty();
+    }
+}
 void Form::setPosition(FormPosition v)
 {
     if (v == position_) return;
@@ -100,10 +111,32 @@ void Form::chooseDefaultNormalSize()
     normalClientW_ = std::max(normalClientW_, std::min(w, app_.screenWidth() - frameWidth()));
     normalClientH_ = std::max(normalClientH_, std::min(h, app_.screenHeight() - frameHeight()));
 }
-void Form::setFormStyle(FormStyle v) { if (v != formStyle_) { formStyle_ = v; markWindowDirty(); } }
-void Form::setAutoScroll(bool v) { if (v != autoScroll_) { autoScroll_ = v; markWindowDirty(); } }
-void Form::setCursor(Cursor v) { if (v != cursor_) { cursor_ = v; markWindowDirty(); } }
-void Form::setIcon(PicturePtr p) { icon_ = std::move(p); markWindowDirty(); }
+void Form::setFormStyle(FormStyle v)
+{
+    if (v != formStyle_) {
+        formStyle_ = v;
+        markWindowDirty();
+    }
+}
+void Form::setAutoScroll(bool v)
+{
+    if (v != autoScroll_) {
+        autoScroll_ = v;
+        markWindowDirty();
+    }
+}
+void Form::setCursor(Cursor v)
+{
+    if (v != cursor_) {
+        cursor_ = v;
+        markWindowDirty();
+    }
+}
+void Form::setIcon(PicturePtr p)
+{
+    icon_ = std::move(p);
+    markWindowDirty();
+}
 
 void Form::setClientSize(int w, int h)
 {
@@ -121,9 +154,14 @@ int Form::frameHeight() const
 {
     int h = hasMenuBar() ? kMenuBarHeight : 0;
     switch (borderStyle_) {
-    case BorderStyle::bsNone: break;
-    case BorderStyle::bsToolWindow: h += 2 * kBorder + kToolCaption; break;
-    default: h += 2 * kBorder + kCaption; break;
+    case BorderStyle::bsNone:
+        break;
+    case BorderStyle::bsToolWindow:
+        h += 2 * kBorder + kToolCaption;
+        break;
+    default:
+        h += 2 * kBorder + kCaption;
+        break;
     }
     return h;
 }
@@ -131,18 +169,24 @@ int Form::frameHeight() const
 int Form::clientWidth() const
 {
     switch (windowState_) {
-    case WindowState::wsMinimized: return 0;
-    case WindowState::wsMaximized: return app_.screenWidth() - frameWidth();
-    default: return normalClientW_;
+    case WindowState::wsMinimized:
+        return 0;
+    case WindowState::wsMaximized:
+        return app_.screenWidth() - frameWidth();
+    default:
+        return normalClientW_;
     }
 }
 
 int Form::clientHeight() const
 {
     switch (windowState_) {
-    case WindowState::wsMinimized: return 0;
-    case WindowState::wsMaximized: return app_.screenHeight() - frameHeight();
-    default: return normalClientH_;
+    case WindowState::wsMinimized:
+        return 0;
+    case WindowState::wsMaximized:
+        return app_.screenHeight() - frameHeight();
+    default:
+        return normalClientH_;
     }
 }
 
@@ -154,8 +198,7 @@ Control* Form::hitIn(const Control& container, int x, int y) const
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
             Control* c = *it;
             if (c->windowed() != windowedPass || !c->visible()) continue;
-            if (x < c->left() || y < c->top() || x >= c->left() + c->width() || y >= c->top() + c->height())
-                continue;
+            if (x < c->left() || y < c->top() || x >= c->left() + c->width() || y >= c->top() + c->height()) continue;
             if (c->kind() == Kind::Panel) {
                 Control* inner = hitIn(*c, x - c->left(), y - c->top());
                 return inner ? inner : c;
@@ -184,9 +227,10 @@ bool Form::keyPress(const KeyChord& key)
     for (auto& item : menu_) {
         if (!item->shortCut() || !(*item->shortCut() == key)) continue;
         bool on = true;
-        for (MenuItem* m = item.get(); m; m = m->parent()) on = on && m->enabled();
+        for (MenuItem* m = item.get(); m; m = m->parent())
+            on = on && m->enabled();
         if (on && item->onClick) item->onClick();
-        return true;  // a matching shortcut uses the key up, enabled or not
+        return true; // a matching shortcut uses the key up, enabled or not
     }
     return false;
 }
@@ -197,8 +241,10 @@ void Form::close()
         onCloseRequest();
         return;
     }
-    if (app_.mainForm() == this) app_.terminate();
-    else setVisible(false);
+    if (app_.mainForm() == this)
+        app_.terminate();
+    else
+        setVisible(false);
 }
 
 void Form::describe(const PropertySink& sink) const
@@ -227,7 +273,8 @@ std::vector<Control*> Form::takeDirty()
 {
     std::vector<Control*> out;
     out.swap(dirtyList_);
-    for (Control* c : out) c->clearDirty();
+    for (Control* c : out)
+        c->clearDirty();
     return out;
 }
 

@@ -40,10 +40,14 @@ public:
 
     // ---- lookup ----
     Control* find(std::string_view name) const;
-    template <class T> T* get(std::string_view name) const { return dynamic_cast<T*>(find(name)); }
+    template <class T>
+    T* get(std::string_view name) const
+    {
+        return dynamic_cast<T*>(find(name));
+    }
     Timer* timer(std::string_view name) const;
     MenuItem* menuItem(std::string_view name) const;
-    const std::vector<Control*>& controls() const { return order_; }      // layout order
+    const std::vector<Control*>& controls() const { return order_; } // layout order
     const std::vector<std::unique_ptr<Timer>>& timers() const { return timers_; }
     const std::vector<std::unique_ptr<MenuItem>>& menuItems() const { return menu_; }
     // True when the menu bar shows at least one visible top-level item.
@@ -69,7 +73,7 @@ public:
     // frame while maximised, nothing while minimised.
     int clientWidth() const;
     int clientHeight() const;
-    void setClientSize(int w, int h);  // the normal (restored) client size
+    void setClientSize(int w, int h); // the normal (restored) client size
     int normalClientWidth() const { return normalClientW_; }
     int normalClientHeight() const { return normalClientH_; }
     // Frame and caption thickness of the current border style.
@@ -89,7 +93,7 @@ public:
     // The frame's close control, or "Close" from code.
     void close();
 
-    std::function<void()> onCloseRequest;  // what closing does; default hides
+    std::function<void()> onCloseRequest; // what closing does; default hides
 
     void describe(const PropertySink& sink) const override;
 

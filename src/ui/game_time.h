@@ -23,7 +23,7 @@ namespace vx {
 class Application;
 
 class GameTime {
-  public:
+public:
     static constexpr Millis kStallMs = 250;
     // The loop wakes on this grid of wall time: at most one frame a period.
     static constexpr Millis kFrameMs = 16;
@@ -61,7 +61,7 @@ class GameTime {
 
     VirtualClock& clock() const { return game_; }
 
-  private:
+private:
     void followPause();
     Millis target() const;
     void advanceTo(Millis until);

@@ -14,8 +14,8 @@ namespace {
 std::optional<KeyChord> parseUncached(std::string_view text)
 {
     if (text.empty()) return std::nullopt;
-    const QKeySequence seq = QKeySequence::fromString(QString::fromUtf8(text.data(), int(text.size())),
-                                                      QKeySequence::PortableText);
+    const QKeySequence seq =
+        QKeySequence::fromString(QString::fromUtf8(text.data(), int(text.size())), QKeySequence::PortableText);
     if (seq.count() != 1 || seq[0].key() == Qt::Key_unknown) return std::nullopt;
     const QKeyCombination c = seq[0];
     if (c.key() == 0) return std::nullopt;
@@ -32,7 +32,7 @@ std::optional<KeyChord> parseKeyChord(std::string_view text)
     static std::map<std::string, std::optional<KeyChord>, std::less<>> parsed;
     const std::lock_guard lock(mutex);
     if (auto it = parsed.find(text); it != parsed.end()) return it->second;
-    if (parsed.size() >= 256) parsed.clear();  // any text may be asked for: keep the memory small
+    if (parsed.size() >= 256) parsed.clear(); // any text may be asked for: keep the memory small
     return parsed.emplace(std::string(text), parseUncached(text)).first->second;
 }
 

@@ -8,8 +8,8 @@
 namespace vx {
 
 struct KeyChord {
-    int key = 0;                                  // Qt::Key
-    Qt::KeyboardModifiers mods = Qt::NoModifier;  // Ctrl, Shift, Alt
+    int key = 0;                                 // Qt::Key
+    Qt::KeyboardModifiers mods = Qt::NoModifier; // Ctrl, Shift, Alt
     bool operator==(const KeyChord& o) const { return key == o.key && mods == o.mods; }
 };
 

@@ -14,7 +14,9 @@ class Form;
 class MenuItem {
 public:
     MenuItem(Form& form, std::string name, std::string caption, MenuItem* parent)
-        : form_(form), name_(std::move(name)), caption_(std::move(caption)), parent_(parent) {}
+        : form_(form), name_(std::move(name)), caption_(std::move(caption)), parent_(parent)
+    {
+    }
 
     const std::string& name() const { return name_; }
     const std::string& caption() const { return caption_; }

@@ -29,8 +29,7 @@ struct FileStamp {
     bool operator==(const FileStamp& o) const
     {
         return dev == o.dev && ino == o.ino && size == o.size && mtime.tv_sec == o.mtime.tv_sec &&
-               mtime.tv_nsec == o.mtime.tv_nsec && ctime.tv_sec == o.ctime.tv_sec &&
-               ctime.tv_nsec == o.ctime.tv_nsec;
+               mtime.tv_nsec == o.mtime.tv_nsec && ctime.tv_sec == o.ctime.tv_sec && ctime.tv_nsec == o.ctime.tv_nsec;
     }
 };
 
@@ -67,7 +66,7 @@ QImage decode(const std::string& path, const QString& file, const QString& ext, 
         throw PictureError("cannot load picture \"" + path + "\": " + problem);
     QImageReader reader(file, ext.toLatin1());
     reader.setDecideFormatFromContent(false);
-    reader.setAllocationLimit(128);  // MiB; a second guard for what the header check cannot see
+    reader.setAllocationLimit(128); // MiB; a second guard for what the header check cannot see
     QImage image = reader.read();
     if (image.isNull())
         throw PictureError("cannot load picture \"" + path + "\": " + reader.errorString().toStdString());
@@ -82,9 +81,12 @@ PicturePtr loadPictureFile(const std::string& path)
     const QString file = QString::fromStdString(path);
     const QString ext = QFileInfo(file).suffix().toLower();
     PictureKind kind;
-    if (ext == "ico") kind = PictureKind::Icon;
-    else if (ext == "bmp") kind = PictureKind::Bitmap;
-    else throw PictureError("cannot load picture \"" + path + "\": unknown picture type \"." + ext.toStdString() + "\"");
+    if (ext == "ico")
+        kind = PictureKind::Icon;
+    else if (ext == "bmp")
+        kind = PictureKind::Bitmap;
+    else
+        throw PictureError("cannot load picture \"" + path + "\": unknown picture type \"." + ext.toStdString() + "\"");
 
     struct stat st;
     if (::stat(QFile::encodeName(file).constData(), &st) != 0)
@@ -98,14 +100,16 @@ PicturePtr loadPictureFile(const std::string& path)
     {
         const std::lock_guard lock(cacheMutex);
         if (auto it = cache.find(path); it != cache.end() && it->second.stamp == stamp && it->second.kind == kind) {
-            p->image = it->second.image;  // shares the pixels
+            p->image = it->second.image; // shares the pixels
             return p;
         }
     }
     p->image = decode(path, file, ext, kind);
     const std::lock_guard lock(cacheMutex);
-    if (settled(stamp)) cache.insert_or_assign(path, DecodedFile{stamp, kind, p->image});
-    else cache.erase(path);
+    if (settled(stamp))
+        cache.insert_or_assign(path, DecodedFile{stamp, kind, p->image});
+    else
+        cache.erase(path);
     return p;
 }
 

@@ -14,7 +14,7 @@ enum class PictureKind { None, Icon, Bitmap };
 struct Picture {
     PictureKind kind = PictureKind::None;
     QImage image;
-    std::string source;  // where it came from: a layout picture id or a file path
+    std::string source; // where it came from: a layout picture id or a file path
 };
 using PicturePtr = std::shared_ptr<const Picture>;
 

@@ -19,7 +19,7 @@ enum class KeyAction { Forward, Turbo, Back, Pause };
 // Which added keys do what. Starts with the defaults: Right arrow forward,
 // Ctrl+Right turbo, Left arrow back, Pause and P pause.
 class KeyBindings {
-  public:
+public:
     KeyBindings();
 
     static const std::vector<KeyAction>& actions();
@@ -33,7 +33,7 @@ class KeyBindings {
     void set(KeyAction a, std::vector<KeyChord> keys) { keys_[int(a)] = std::move(keys); }
     std::optional<KeyAction> actionFor(const KeyChord& k) const;
 
-  private:
+private:
     std::vector<KeyChord> keys_[4];
 };
 

@@ -22,7 +22,7 @@ void Scheduler::add(Timer* t)
 void Scheduler::remove(Timer* t)
 {
     if (t->generation_ & 1) --active_;
-    t->generation_ += 2 - (t->generation_ & 1);  // even: not scheduled
+    t->generation_ += 2 - (t->generation_ & 1); // even: not scheduled
     // The heap must not keep pointers to a timer that goes away.
     if (std::erase_if(heap_, [t](const Entry& e) { return e.timer == t; }) != 0)
         std::make_heap(heap_.begin(), heap_.end());
@@ -63,7 +63,10 @@ Timer* Scheduler::nextDueBy(Millis until)
     return nullptr;
 }
 
-Millis Scheduler::dueOf(const Timer* t) const { return t->due_; }
+Millis Scheduler::dueOf(const Timer* t) const
+{
+    return t->due_;
+}
 
 Millis Scheduler::nextDueTime()
 {

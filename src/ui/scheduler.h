@@ -67,15 +67,12 @@ private:
         std::uint64_t generation;
         Timer* timer;
         // Heap order: earliest due first, then creation order.
-        bool operator<(const Entry& o) const
-        {
-            return due != o.due ? due > o.due : seq > o.seq;
-        }
+        bool operator<(const Entry& o) const { return due != o.due ? due > o.due : seq > o.seq; }
     };
 
     void add(Timer* t);
     void remove(Timer* t);
-    void restart(Timer* t);   // stop the countdown; start a fresh one if counting
+    void restart(Timer* t); // stop the countdown; start a fresh one if counting
     Timer* nextDueBy(Millis until);
     Millis dueOf(const Timer* t) const;
     void fire(Timer* t);

@@ -11,4 +11,4 @@ public:
     // has nothing to do.
     virtual void setPaused(bool) {}
 };
-}
+} // namespace vx

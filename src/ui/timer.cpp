@@ -10,7 +10,10 @@ Timer::Timer(Scheduler& scheduler, std::string name, std::uint32_t interval, boo
     scheduler_.add(this);
 }
 
-Timer::~Timer() { scheduler_.remove(this); }
+Timer::~Timer()
+{
+    scheduler_.remove(this);
+}
 
 void Timer::setEnabled(bool on)
 {

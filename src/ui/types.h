@@ -8,7 +8,10 @@ namespace vx {
 
 // 0x00RRGGBB, or one of the special values below.
 using Color = std::uint32_t;
-constexpr Color rgb(int r, int g, int b) { return Color((r << 16) | (g << 8) | b); }
+constexpr Color rgb(int r, int g, int b)
+{
+    return Color((r << 16) | (g << 8) | b);
+}
 // The toolkit's "no colour": the window paints nothing of its own.
 constexpr Color clNone = 0x1FFFFFFF;
 // The desktop's background colour.
@@ -41,7 +44,7 @@ constexpr int saturatingAdd(int value, int delta)
 
 struct Font {
     std::string face = "MS Sans Serif";
-    int height = 11;          // pixels
+    int height = 11; // pixels
     Color color = clBlack;
     bool bold = false;
     bool italic = false;

@@ -17,7 +17,7 @@ void Image::setPicture(PicturePtr p)
 void Image::loadFromFile(const std::string& path)
 {
     // The file comes from the data folder; the picture keeps the game's name.
-    PicturePtr loaded = loadPictureFile(dataFile(path));  // throws before anything changes
+    PicturePtr loaded = loadPictureFile(dataFile(path)); // throws before anything changes
     if (loaded->source != path) {
         auto named = std::make_shared<Picture>(*loaded);
         named->source = path;

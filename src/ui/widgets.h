@@ -32,6 +32,7 @@ public:
     bool stretch() const { return stretch_; }
     void setStretch(bool s);
     void describe(const PropertySink& sink) const override;
+
 private:
     PicturePtr picture_;
     bool stretch_ = false;
@@ -49,6 +50,7 @@ public:
     void describe(const PropertySink& sink) const override;
     // Sets the state without running the handler: for building the layout.
     void initChecked(bool on) { checked_ = on; }
+
 private:
     bool checked_ = false;
 };
@@ -62,6 +64,7 @@ public:
     void userClick() override { setChecked(true); }
     void describe(const PropertySink& sink) const override;
     void initChecked(bool on) { checked_ = on; }
+
 private:
     bool checked_ = false;
 };
@@ -72,7 +75,7 @@ public:
     explicit Edit(std::string name) : Control(Kind::Edit, std::move(name)) {}
     const std::string& text() const { return caption(); }
     void setText(std::string t) { setCaption(std::move(t)); }
-    void userClick() override;  // takes the focus
+    void userClick() override; // takes the focus
     void describe(const PropertySink& sink) const override;
 };
 
@@ -88,8 +91,9 @@ public:
 // Track bar and scroll bar: a position kept inside min..max.
 class RangeControl final : public Control {
 public:
-    RangeControl(Kind kind, std::string name, int min, int max)
-        : Control(kind, std::move(name)), min_(min), max_(max) {}
+    RangeControl(Kind kind, std::string name, int min, int max) : Control(kind, std::move(name)), min_(min), max_(max)
+    {
+    }
     int position() const { return position_; }
     int min() const { return min_; }
     int max() const { return max_; }
@@ -99,6 +103,7 @@ public:
     void describe(const PropertySink& sink) const override;
     // Called after a user drags the control; nothing in the game listens.
     std::function<void()> onChange;
+
 private:
     int min_, max_;
     int position_ = 0;

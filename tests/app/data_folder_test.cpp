@@ -17,7 +17,7 @@ namespace {
 
 // A scratch folder with a data folder ("game/Data") and an empty one ("empty").
 class DataFolders : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override
     {
         ASSERT_TRUE(tmp.isValid());
@@ -143,7 +143,7 @@ TEST(DataOption, TheCommandLineNamesTheDataFolder)
 // second spray frame ends the game when that frame is due, and the message
 // names the file where it was looked for.
 class FountainFromDataFolder : public GameFixture {
-  protected:
+protected:
     void SetUp() override
     {
         ASSERT_TRUE(tmp.isValid());

@@ -28,7 +28,7 @@ using Result = vx::test::ProgramResult;
 
 Result velorix(const QStringList& args, const std::string& input = {},
                const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
-               const QString& workDir = QDir::currentPath())  // the game folder, where Data/ lies
+               const QString& workDir = QDir::currentPath()) // the game folder, where Data/ lies
 {
     QProcess p;
     p.setProgram(QStringLiteral(VX_BINARY));
@@ -53,7 +53,8 @@ std::vector<std::string> lines(const std::string& text)
 {
     std::vector<std::string> out;
     std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) out.push_back(l);
+    for (std::string l; std::getline(in, l);)
+        out.push_back(l);
     return out;
 }
 
@@ -65,8 +66,8 @@ const std::string kToMenu = "wait 4000\nclick BitBtn33\n";
 struct OptionCase {
     QStringList args;
     int status;
-    std::string out;  // expected in standard output
-    std::string err;  // expected in standard error
+    std::string out; // expected in standard output
+    std::string err; // expected in standard error
 };
 
 TEST(RunnerCommandLine, OptionsGiveTheirOutputAndStatus)
@@ -149,7 +150,7 @@ TEST(RunnerCommands, PrintWritesOneLinePerItem)
                                "print Memo1.Text\n");
     EXPECT_EQ(r.status, 0) << r.err;
     const auto out = lines(r.out);
-    ASSERT_EQ(out.size(), 17u) << r.out;  // the memo's several lines stay on one
+    ASSERT_EQ(out.size(), 17u) << r.out; // the memo's several lines stay on one
     const std::vector<std::string> head(out.begin(), out.end() - 1);
     EXPECT_EQ(head, (std::vector<std::string>{
                         "time=0", "PointCount=0", "PowerCount=0", "TurboCount=0", "TimeCount=0", "TimeCount2=0",
@@ -167,7 +168,8 @@ TEST(RunnerCommands, ClickReachesWhatARealClickWouldReach)
         "click BitBtn33\n"
         "expect Panel16.Visible == true\n"
         // Clicking the form itself: its centre lies on that blank panel.
-        "click Form1\n" + kToMenu +
+        "click Form1\n" +
+        kToMenu +
         "expect Panel16.Visible == false\n"
         "expect Form1.WindowState == wsMaximized\n"
         "click BitBtn13\n"
@@ -205,10 +207,10 @@ TEST(RunnerCommands, DragClampsIntoTheRange)
     EXPECT_EQ(ok.status, 0) << ok.err;
     const auto out = lines(ok.out);
     ASSERT_EQ(out.size(), 6u);
-    EXPECT_EQ(out[0].substr(out[0].find('=')), out[1].substr(out[1].find('=')));  // clamped to Max
+    EXPECT_EQ(out[0].substr(out[0].find('=')), out[1].substr(out[1].find('='))); // clamped to Max
     EXPECT_EQ(out[2], "TrackBar1.Position=1");
     EXPECT_EQ(out[3], "ScrollBar1.Position=30");
-    EXPECT_EQ(out[4].substr(out[4].find('=')), out[5].substr(out[5].find('=')));  // clamped to Min
+    EXPECT_EQ(out[4].substr(out[4].find('=')), out[5].substr(out[5].find('='))); // clamped to Min
 }
 
 TEST(RunnerCommands, KeysGoThroughTheMenuShortcuts)
@@ -274,7 +276,7 @@ TEST(RunnerCommands, ExpectComparesNumbersNumericallyAndTextByBytes)
 
 struct FailCase {
     std::string line;
-    std::string actual;  // as the message shows it
+    std::string actual; // as the message shows it
 };
 
 TEST(RunnerCommands, TheFirstFailedExpectStopsTheRunWithStatus1)
@@ -297,8 +299,8 @@ TEST(RunnerCommands, TheFirstFailedExpectStopsTheRunWithStatus1)
         const Result r = runScript("print time\n" + c.line + "\nprint time\n");
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.out, "time=0\n");
-        EXPECT_TRUE(contains(r.err, "velorix: script line 2: expectation failed: " + c.line + " (actual: " +
-                                        c.actual + ")"))
+        EXPECT_TRUE(
+            contains(r.err, "velorix: script line 2: expectation failed: " + c.line + " (actual: " + c.actual + ")"))
             << r.err;
     }
 }
@@ -307,9 +309,9 @@ TEST(RunnerCommands, TheFirstFailedExpectStopsTheRunWithStatus1)
 
 struct ErrorCase {
     std::string script;
-    std::string message;  // after "velorix: script line N: "
+    std::string message; // after "velorix: script line N: "
     int line;
-    std::string out;      // what ran before the error
+    std::string out; // what ran before the error
 };
 
 TEST(RunnerErrors, MalformedLinesAreFoundBeforeAnythingRuns)
@@ -340,7 +342,8 @@ TEST(RunnerErrors, MalformedLinesAreFoundBeforeAnythingRuns)
         {"expect Edit2.Text == \"Edit\n", "malformed expect line: missing closing quote", 1, ""},
         {"expect Edit2.Text == \"Ed\"it\n", "malformed expect line: unexpected text after the closing quote", 1, ""},
         {"expect Edit2.Text == \"\\q\"\n", "malformed expect line: unknown escape \\q", 1, ""},
-        {"expect Edit3.Text == Track 7\n", "malformed expect line: a value with blanks must be written in double quotes", 1, ""},
+        {"expect Edit3.Text == Track 7\n",
+         "malformed expect line: a value with blanks must be written in double quotes", 1, ""},
         {"screenshot\n", "malformed screenshot line", 1, ""},
         {"Wait 5\n", "unknown command \"Wait\"", 1, ""},
     };
@@ -357,14 +360,16 @@ TEST(RunnerErrors, UnknownNamesAndWrongKindsStopTheRunWhenReached)
 {
     const ErrorCase cases[] = {
         {"print time\nprint nosuch.Left\n", "unknown name \"nosuch\"", 2, "time=0\n"},
-        {"print time\nprint v1.Colour\n", "unknown property \"Colour\" of the image v1 (it has Left, Top,", 2, "time=0\n"},
+        {"print time\nprint v1.Colour\n", "unknown property \"Colour\" of the image v1 (it has Left, Top,", 2,
+         "time=0\n"},
         {"print time\nprint time v1\n", "\"v1\" names no property; write v1.PROPERTY", 2, "time=0\n"},
         {"print time\nprint Points\n", "unknown item \"Points\"", 2, "time=0\n"},
         {"print sound.volume\n", "unknown item \"sound.volume\"", 1, ""},
         {"print Form2.Timer1.Enabled\n", "unknown name \"Form2.Timer1\"", 1, ""},
-        {"print Timer1.Caption\n", "unknown property \"Caption\" of the timer Timer1 (it has Enabled, Interval, Handler)",
-         1, ""},
-        {"expect Left1.Checked == true\n", "unknown property \"Checked\" of the menu item Left1 (it has Caption, Enabled, Visible, ShortCut)", 1, ""},
+        {"print Timer1.Caption\n",
+         "unknown property \"Caption\" of the timer Timer1 (it has Enabled, Interval, Handler)", 1, ""},
+        {"expect Left1.Checked == true\n",
+         "unknown property \"Checked\" of the menu item Left1 (it has Caption, Enabled, Visible, ShortCut)", 1, ""},
         {"wait 10\nclick nosuch\n", "unknown name \"nosuch\"", 2, ""},
         {"click Timer2\n", "Timer2 is a timer, not a control", 1, ""},
         {"click Left1\n", "Left1 is a menu item, not a control", 1, ""},
@@ -372,8 +377,7 @@ TEST(RunnerErrors, UnknownNamesAndWrongKindsStopTheRunWhenReached)
         {"type nosuch text\n", "unknown name \"nosuch\"", 1, ""},
         {"drag CheckBox1 1\n", "CheckBox1 is a checkbox, not a track bar or scroll bar", 1, ""},
         {"drag nosuch 1\n", "unknown name \"nosuch\"", 1, ""},
-        {"screenshot /nonexistent/dir/shot.png\n", "cannot write the screenshot \"/nonexistent/dir/shot.png\"", 1,
-         ""},
+        {"screenshot /nonexistent/dir/shot.png\n", "cannot write the screenshot \"/nonexistent/dir/shot.png\"", 1, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
@@ -396,8 +400,8 @@ TEST(RunnerEnd, TheProgramEndingStopsTheScriptWithItsStatus)
     // What follows the end would fail, or print, if it ran.
     const std::string rest = "print time\nexpect time == 12345\nprint nosuch.Left\n";
     const Case cases[] = {
-        {"wait 100\nclose\n", 2, 100},                 // the frame's close control
-        {kToMenu + "click be\n", 3, 4000},              // "Exit" on the main menu
+        {"wait 100\nclose\n", 2, 100},     // the frame's close control
+        {kToMenu + "click be\n", 3, 4000}, // "Exit" on the main menu
         {kToMenu + "wait 250\nclose\nclose\n", 4, 4250},
     };
     for (const auto& c : cases) {
@@ -415,7 +419,7 @@ TEST(RunnerEnd, AFountainPictureThatFailsToLoadEndsTheProgram)
 {
     struct Case {
         QString missing;
-        int time;  // the first fountain phase that needs the picture
+        int time; // the first fountain phase that needs the picture
     };
     const Case cases[] = {{"fushb.ico", 300}, {"fushb2.ico", 700}};
     for (const auto& c : cases) {
@@ -428,8 +432,9 @@ TEST(RunnerEnd, AFountainPictureThatFailsToLoadEndsTheProgram)
             if (name == c.missing) continue;
             ASSERT_TRUE(QFile::copy("Data/" + name, game.filePath("Data/" + name)));
         }
-        const Result r = velorix({"--headless", "--script", "-", "--data", game.path()}, "wait 250\nwait 5000\nprint time\n",
-                                 QProcessEnvironment::systemEnvironment(), game.path());
+        const Result r =
+            velorix({"--headless", "--script", "-", "--data", game.path()}, "wait 250\nwait 5000\nprint time\n",
+                    QProcessEnvironment::systemEnvironment(), game.path());
         // The run exits with whatever status the game itself ends with.
         EXPECT_EQ(r.out, "");
         EXPECT_TRUE(contains(r.err, "velorix: the program ended at line 2 (time " + std::to_string(c.time) +
@@ -449,11 +454,13 @@ std::vector<std::string> dumpWords(const std::string& line)
     for (std::size_t i = 0; i < line.size(); ++i) {
         const char c = line[i];
         if (quoted) {
-            if (c == '"') quoted = false;
+            if (c == '"')
+                quoted = false;
             else if (c == '\\' && i + 1 < line.size()) {
                 const char e = line[++i];
                 w += e == 'n' ? '\n' : e == 'r' ? '\r' : e == 't' ? '\t' : e;
-            } else w += c;
+            } else
+                w += c;
         } else if (c == '"') {
             quoted = any = true;
         } else if (c == ' ') {
@@ -471,7 +478,8 @@ std::vector<std::string> dumpWords(const std::string& line)
 std::string printable(const std::string& v)
 {
     std::string out;
-    for (char c : v) out += c == '\n' ? std::string("\\n") : c == '\r' ? std::string("\\r") : std::string(1, c);
+    for (char c : v)
+        out += c == '\n' ? std::string("\\n") : c == '\r' ? std::string("\\r") : std::string(1, c);
     return out;
 }
 
@@ -539,7 +547,8 @@ TEST(RunnerDump, AgreesWithPrintOnEveryProperty)
 TEST(RunnerOptions, PlayingWithoutADisplaySaysWhyAndFails)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(name);
     const Result r = velorix({}, {}, env);
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
@@ -562,15 +571,16 @@ TEST(RunnerScreenshot, WritesAPngOfTheMainWindowWithoutADisplay)
         std::string file;
     };
     const Case cases[] = {
-        {"", "start.png"},                      // the small dialog window
-        {kToMenu, "menu.png"},                  // maximised and frameless
+        {"", "start.png"},     // the small dialog window
+        {kToMenu, "menu.png"}, // maximised and frameless
         {kToMenu + "click BitBtn13\n", "options with blanks.png"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         const std::string path = dir.filePath(QString::fromStdString(c.file)).toStdString();
-        const Result r = velorix({"--headless", "--script", "-"},
-                                 c.before + "screenshot " + path + "\nprint Form1.ClientWidth Form1.ClientHeight\n", env);
+        const Result r =
+            velorix({"--headless", "--script", "-"},
+                    c.before + "screenshot " + path + "\nprint Form1.ClientWidth Form1.ClientHeight\n", env);
         ASSERT_EQ(r.status, 0) << r.err;
         QImageReader reader(QString::fromStdString(path));
         EXPECT_EQ(reader.format(), "png");
@@ -587,17 +597,16 @@ TEST(RunnerScreenshot, WritesAPngOfTheMainWindowWithoutADisplay)
 // --- repeatable runs ----------------------------------------------------------
 
 // The codes panel's car code places the car group at random.
-const std::string kRandomScript = kToMenu +
-                                  "click BitBtn13\n"
-                                  "click BitBtn28\n"
-                                  "type Edit2 Qez Tyci+Jeq = Yrrusn\n"
-                                  "click BitBtn20\n"
-                                  "print v1.Left v1.Top vc1.Left vc1.Top t1.Left t1.Top\n"
-                                  "click BitBtn28\n"
-                                  "click BitBtn20\n"
-                                  "print v1.Left v1.Top vc1.Left vc1.Top t1.Left t1.Top\n"
-                                  "wait 2000\n"
-                                  "dump\n";
+const std::string kRandomScript = kToMenu + "click BitBtn13\n"
+                                            "click BitBtn28\n"
+                                            "type Edit2 Qez Tyci+Jeq = Yrrusn\n"
+                                            "click BitBtn20\n"
+                                            "print v1.Left v1.Top vc1.Left vc1.Top t1.Left t1.Top\n"
+                                            "click BitBtn28\n"
+                                            "click BitBtn20\n"
+                                            "print v1.Left v1.Top vc1.Left vc1.Top t1.Left t1.Top\n"
+                                            "wait 2000\n"
+                                            "dump\n";
 
 TEST(RunnerSeed, TheSameSeedRepeatsTheRun)
 {
@@ -612,8 +621,10 @@ TEST(RunnerSeed, TheSameSeedRepeatsTheRun)
     ASSERT_GT(la.size(), 12u);
     // The placements come from the generator: another seed, other places;
     // a second "OK" draws new ones.
-    EXPECT_NE(std::vector<std::string>(la.begin(), la.begin() + 6), std::vector<std::string>(lo.begin(), lo.begin() + 6));
-    EXPECT_NE(std::vector<std::string>(la.begin(), la.begin() + 6), std::vector<std::string>(la.begin() + 6, la.begin() + 12));
+    EXPECT_NE(std::vector<std::string>(la.begin(), la.begin() + 6),
+              std::vector<std::string>(lo.begin(), lo.begin() + 6));
+    EXPECT_NE(std::vector<std::string>(la.begin(), la.begin() + 6),
+              std::vector<std::string>(la.begin() + 6, la.begin() + 12));
 }
 
 TEST(RunnerSeed, TheInProcessEntryRunsLikeTheProgram)

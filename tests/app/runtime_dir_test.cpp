@@ -25,7 +25,7 @@ namespace {
 
 // Each test starts without XDG_RUNTIME_DIR and gets back what it had.
 class RuntimeDirTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override
     {
         ASSERT_FALSE(root_.path().empty());

@@ -41,12 +41,12 @@ TEST_F(StartupTest, SecondFormHiddenAndScalingWindowMinimised)
 TEST_F(StartupTest, LayoutTotalsOfTheMainForm)
 {
     std::map<vx::Kind, int> count;
-    for (vx::Control* c : f1().controls()) ++count[c->kind()];
+    for (vx::Control* c : f1().controls())
+        ++count[c->kind()];
     const std::map<vx::Kind, int> expected = {
-        {vx::Kind::Image, 298}, {vx::Kind::Label, 27},      {vx::Kind::Panel, 27},
-        {vx::Kind::BitBtn, 37}, {vx::Kind::Button, 3},      {vx::Kind::CheckBox, 6},
-        {vx::Kind::RadioButton, 6}, {vx::Kind::Edit, 4},    {vx::Kind::Memo, 1},
-        {vx::Kind::TrackBar, 1}, {vx::Kind::ScrollBar, 1}};
+        {vx::Kind::Image, 298}, {vx::Kind::Label, 27},   {vx::Kind::Panel, 27},      {vx::Kind::BitBtn, 37},
+        {vx::Kind::Button, 3},  {vx::Kind::CheckBox, 6}, {vx::Kind::RadioButton, 6}, {vx::Kind::Edit, 4},
+        {vx::Kind::Memo, 1},    {vx::Kind::TrackBar, 1}, {vx::Kind::ScrollBar, 1}};
     EXPECT_EQ(count, expected);
     EXPECT_EQ(f1().timers().size(), 37u);
     EXPECT_EQ(f1().menuItems().size(), 6u);
@@ -55,11 +55,12 @@ TEST_F(StartupTest, LayoutTotalsOfTheMainForm)
 
 TEST_F(StartupTest, HidingAScreenRevealsTheOneBelow)
 {
-    advance(4000);  // the window is maximised: the whole scene is in view
+    advance(4000); // the window is maximised: the whole scene is in view
     TForm1& f = f1();
     auto screenAt = [&](int x, int y) {
         vx::Control* c = f.hitTest(x, y);
-        while (c && c->parent() != &f) c = c->parent();
+        while (c && c->parent() != &f)
+            c = c->parent();
         return c;
     };
     for (auto [x, y] : {std::pair{100, 300}, {600, 450}, {900, 400}}) {
@@ -78,9 +79,9 @@ TEST_F(StartupTest, TimersEnabledAtStartAreExactlyTheLayoutOnes)
     std::vector<std::string> enabled;
     for (auto& t : f1().timers())
         if (t->enabled()) enabled.push_back(t->name());
-    const std::vector<std::string> expected = {"Timer2", "Timer5", "Timer6", "Timer10", "Timer11", "Timer12",
-                                               "Timer13", "Tfu1", "Timer15", "Timer17", "Punkte", "Timer",
-                                               "Tman1", "Tcode", "Tauto", "Timer21", "tt1"};
+    const std::vector<std::string> expected = {"Timer2",  "Timer5", "Timer6",  "Timer10", "Timer11", "Timer12",
+                                               "Timer13", "Tfu1",   "Timer15", "Timer17", "Punkte",  "Timer",
+                                               "Tman1",   "Tcode",  "Tauto",   "Timer21", "tt1"};
     EXPECT_EQ(enabled, expected);
     EXPECT_FALSE(timer("Tfu1").hasHandler()) << "Tfu1 is enabled but never ticks";
     EXPECT_TRUE(f3().Timer1->enabled());
@@ -97,7 +98,12 @@ TEST_F(StartupTest, CountersStartAtZeroAndTheClockRunsBeforeAnyRace)
 
 TEST_F(StartupTest, ScalingWindowRunsItsSequenceOnce)
 {
-    struct Step { vx::Millis at; vx::WindowState state; vx::Color color; bool visible; };
+    struct Step {
+        vx::Millis at;
+        vx::WindowState state;
+        vx::Color color;
+        bool visible;
+    };
     const Step steps[] = {
         {499, vx::WindowState::wsMinimized, vx::clBackground, true},
         {500, vx::WindowState::wsNormal, vx::clBackground, true},
@@ -115,7 +121,8 @@ TEST_F(StartupTest, ScalingWindowRunsItsSequenceOnce)
         EXPECT_EQ(f3().color(), s.color) << "at " << s.at;
         EXPECT_EQ(f3().visible(), s.visible) << "at " << s.at;
     }
-    for (vx::Timer* t : {f3().Timer1, f3().Timer2, f3().Timer3, f3().Timer4}) EXPECT_FALSE(t->enabled());
+    for (vx::Timer* t : {f3().Timer1, f3().Timer2, f3().Timer3, f3().Timer4})
+        EXPECT_FALSE(t->enabled());
 }
 
 TEST_F(StartupTest, ClosingTheScalingWindowOnlyHidesItAndTheStepsGoOn)

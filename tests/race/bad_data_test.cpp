@@ -139,7 +139,7 @@ const Spoil kEitherKind[] = {
 
 // The game running in a copy of its folder, changed into and back.
 class InGameCopy : public GameFixture {
-  protected:
+protected:
     void SetUp() override
     {
         home_ = QDir::currentPath();

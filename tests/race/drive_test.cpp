@@ -15,13 +15,13 @@ struct Boxes {
 };
 
 struct DriveCase {
-    const char* code;  // the text of Edit2
+    const char* code; // the text of Edit2
     Boxes boxes;
     const char* key;
-    int car;           // pixels v1, vc1 and t1 move
-    int practiceCar;   // pixels v2 moves
-    int power;         // added to PowerCount
-    int turbo;         // added to TurboCount
+    int car;         // pixels v1, vc1 and t1 move
+    int practiceCar; // pixels v2 moves
+    int power;       // added to PowerCount
+    int turbo;       // added to TurboCount
 };
 
 constexpr Boxes kNone{false, false, false};
@@ -98,7 +98,7 @@ TEST_F(DriveTest, EveryRowAndCode)
         as<vx::CheckBox>("CheckBox1").initChecked(c.boxes.sp2);
         as<vx::CheckBox>("CheckBox3").initChecked(c.boxes.sp3);
         placeCar(300, 200);
-        PowerCount += 70;  // the labels show the running totals
+        PowerCount += 70; // the labels show the running totals
         TurboCount += 90;
         const int v2 = f1().v2->left();
         const std::string label2 = caption("Label2"), label3 = caption("Label3"), label4 = caption("Label4");
@@ -141,7 +141,7 @@ TEST_F(DriveTest, DrivingBackPastTheLeftEdgeGoesNegative)
 
 TEST_F(DriveTest, DrivingBackForEverStopsAtTheEndOfTheRangeInsteadOfOverflowing)
 {
-    type("Edit2", kFast);  // -5 from the code and -1 from "SP2" per press
+    type("Edit2", kFast); // -5 from the code and -1 from "SP2" per press
     f1().v1->setLeft(INT_MIN + 7);
     f1().vc1->setLeft(INT_MIN + 7);
     f1().t1->setLeft(INT_MIN + 3);
@@ -172,7 +172,7 @@ TEST_F(DriveTest, AWreckLocksAllThreeKeysWithinATick)
     startTraining();
     placeCar(100, 502);
     crashCar();
-    key("Insert");  // the lock has not ticked yet
+    key("Insert"); // the lock has not ticked yet
     EXPECT_EQ(carLeft(), 102);
     period();
     EXPECT_FALSE(f1().Left1->enabled());
@@ -202,25 +202,23 @@ TEST_F(DriveTest, WhatBringsWhichKeyBack)
         bool forward, turbo, back;
     };
     const Case cases[] = {
-        {"BitBtn1" /* New */, true, true, true},
-        {"BitBtn7" /* Restart */, true, true, true},
-        {"BitBtn5" /* Left-Int4 */, true, true, false},
-        {"BitBtn6" /* Left-Int5 */, true, true, false},
-        {"Button2" /* Left-Int1 */, false, false, false},
-        {"BitBtn3" /* Left-Int2 */, false, false, false},
+        {"BitBtn1" /* New */, true, true, true},          {"BitBtn7" /* Restart */, true, true, true},
+        {"BitBtn5" /* Left-Int4 */, true, true, false},   {"BitBtn6" /* Left-Int5 */, true, true, false},
+        {"Button2" /* Left-Int1 */, false, false, false}, {"BitBtn3" /* Left-Int2 */, false, false, false},
         {"BitBtn4" /* Left-Int3 */, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         start();
         startTraining();
-        for (const char* b : {"Button2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6"}) ctl(b).setVisible(true);
+        for (const char* b : {"Button2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6"})
+            ctl(b).setVisible(true);
         placeCar(100, 502);
         crashCar();
-        advance(1000);  // locked, and "Dead!" with the result panel up
+        advance(1000); // locked, and "Dead!" with the result panel up
         ASSERT_TRUE(ctl("bas").visible());
         clickOn(c.button);
-        period(3);  // the lock ticks again
+        period(3); // the lock ticks again
         EXPECT_EQ(f1().Left1->enabled(), c.forward);
         EXPECT_EQ(f1().Left2->enabled(), c.turbo);
         EXPECT_EQ(f1().Left3->enabled(), c.back);

@@ -59,7 +59,8 @@ TEST_F(FountainTest, LoadsTheFourPicturesInOrderEveryCycle)
     std::string expected = layoutSource;
     for (vx::Millis ms = 0; ms < loads.back().first + 200; ++ms) {
         if (ms > now()) advance(ms - now());
-        while (next < loads.size() && loads[next].first <= ms) expected = loads[next++].second;
+        while (next < loads.size() && loads[next].first <= ms)
+            expected = loads[next++].second;
         ASSERT_EQ(spraySource(), expected) << "at " << ms << " ms";
     }
     EXPECT_FALSE(game->ended());
@@ -71,7 +72,7 @@ TEST_F(FountainTest, EveryPhaseReadsItsFileAgain)
     advanceTo(300);
     const vx::PicturePtr first = f1().fu1->picture();
     ASSERT_EQ(first->source, "Data/fushb.ico");
-    advanceTo(800);  // tt3 loads the same file
+    advanceTo(800); // tt3 loads the same file
     const vx::PicturePtr third = f1().fu1->picture();
     ASSERT_EQ(third->source, "Data/fushb.ico");
     EXPECT_NE(first.get(), third.get());
@@ -103,7 +104,7 @@ protected:
     }
     void TearDown() override
     {
-        stderrLines();  // ends a capture an early failure left running
+        stderrLines(); // ends a capture an early failure left running
         game.reset();
         fs::current_path(home_);
     }
@@ -121,7 +122,8 @@ protected:
         if (!capturing_) return lines;
         capturing_ = false;
         std::istringstream in(::testing::internal::GetCapturedStderr());
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
         return lines;
     }
     // What the picture loader says about a file it cannot read.
@@ -135,16 +137,16 @@ protected:
         return "(loaded)";
     }
 
-    QTemporaryDir tmp_{QDir::tempPath() + "/velorix-spray-XXXXXX"};  // removed with the fixture
+    QTemporaryDir tmp_{QDir::tempPath() + "/velorix-spray-XXXXXX"}; // removed with the fixture
     fs::path home_, dir_;
     bool capturing_ = false;
 };
 
 struct FailureCase {
-    const char* file;       // the file spoilt
-    bool broken;            // true: unreadable contents; false: removed
-    const char* lastTimer;  // the ring step that fails
-    const char* nextTimer;  // switched on all the same
+    const char* file;      // the file spoilt
+    bool broken;           // true: unreadable contents; false: removed
+    const char* lastTimer; // the ring step that fails
+    const char* nextTimer; // switched on all the same
 };
 
 class SprayFailureCase : public SprayFailure, public ::testing::WithParamInterface<FailureCase> {};
@@ -153,8 +155,10 @@ TEST_P(SprayFailureCase, EndsTheProgramWithAMessageAndAFailureStatus)
 {
     const FailureCase c = GetParam();
     const std::string path = std::string("Data/") + c.file;
-    if (c.broken) std::ofstream(path, std::ios::binary | std::ios::trunc) << "not a picture at all";
-    else fs::remove(path);
+    if (c.broken)
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << "not a picture at all";
+    else
+        fs::remove(path);
 
     startCapturing();
     // When the failing step is due: the ring's intervals up to it, and the
@@ -204,16 +208,18 @@ TEST_F(SprayFailure, CompleteDataFolderRunsOnWithoutAWord)
     advance(10000);
     EXPECT_FALSE(game->ended());
     EXPECT_EQ(game->exitCode(), 0);
-    for (const std::string& line : stderrLines()) EXPECT_EQ(line.rfind("velorix", 0), std::string::npos) << line;
+    for (const std::string& line : stderrLines())
+        EXPECT_EQ(line.rfind("velorix", 0), std::string::npos) << line;
 }
 
 TEST_F(SprayFailure, FileRemovedWhileRunningEndsAtItsNextLoad)
 {
     startCapturing();
     vx::Millis cycle = 0;
-    for (const SprayStep& s : kRing) cycle += timer(s.timer).interval();
+    for (const SprayStep& s : kRing)
+        cycle += timer(s.timer).interval();
     const vx::Millis firstTt2 = timer("tt1").interval() + timer("tt2").interval();
-    advanceTo(firstTt2 + cycle + 100);  // every file read at least once
+    advanceTo(firstTt2 + cycle + 100); // every file read at least once
     ASSERT_FALSE(game->ended());
     fs::remove("Data/fushb2.ico");
     advance(10 * cycle);
@@ -222,7 +228,8 @@ TEST_F(SprayFailure, FileRemovedWhileRunningEndsAtItsNextLoad)
     EXPECT_NE(game->exitCode(), 0);
     EXPECT_EQ(spraySource(), "Data/fushb.ico");
     int ours = 0;
-    for (const std::string& line : stderrLines()) ours += line.rfind("velorix", 0) == 0;
+    for (const std::string& line : stderrLines())
+        ours += line.rfind("velorix", 0) == 0;
     EXPECT_EQ(ours, 1);
 }
 

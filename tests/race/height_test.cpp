@@ -55,10 +55,10 @@ struct Deck {
 };
 
 const Deck kDecks[] = {
-    {"left deck", 281, 408, 262, 264},  // at 280 the fountain lifts the car as well
+    {"left deck", 281, 408, 262, 264}, // at 280 the fountain lifts the car as well
     {"middle deck", 416, 576, 345, 347},
     {"upper deck", 576, 704, 202, 204},
-    {"goal deck", 730, 899, 281, 284},  // from 900 on the goal pad wins
+    {"goal deck", 730, 899, 281, 284}, // from 900 on the goal pad wins
 };
 
 TEST_F(HeightTest, EachDeckHoldsACarAcrossItsWholeLength)
@@ -66,10 +66,10 @@ TEST_F(HeightTest, EachDeckHoldsACarAcrossItsWholeLength)
     hazardsHarmless();
     for (const Deck& d : kDecks) {
         for (int left : {d.leftMin, d.leftMax}) {
-            for (int drop : {20, 21, 22}) {  // every landing height in the band
+            for (int drop : {20, 21, 22}) { // every landing height in the band
                 SCOPED_TRACE(std::string(d.name) + " at Left " + std::to_string(left) + ", dropped from " +
                              std::to_string(drop) + " px above");
-                f1().a1->setTop(300);  // the lift away from its bottom: it cannot start
+                f1().a1->setTop(300); // the lift away from its bottom: it cannot start
                 timer("as").setEnabled(false);
                 placeCar(left, d.bandMin - drop);
                 period(60);
@@ -144,10 +144,10 @@ TEST_F(HeightTest, ACarOnADeckFallsOnceDrivenOffItsEnd)
     period(30);
     ASSERT_GE(carTop(), 259);
     ASSERT_LE(carTop(), 261);
-    key("Insert", 2);  // 408: still on the left deck
+    key("Insert", 2); // 408: still on the left deck
     period(30);
     EXPECT_LE(carTop(), 261);
-    key("Insert");  // 410: over the gap
+    key("Insert"); // 410: over the gap
     period(30);
     EXPECT_GT(carTop(), 300);
 }
@@ -167,7 +167,9 @@ TEST_F(HeightTest, TheFountainLiftsTheCar2PxPerTickPairAndShowsTheSpray)
         const int first = carTop();
         period(10);
         EXPECT_EQ(carTop(), c.climbs ? first - 20 : first + 30);
-        if (c.climbs) { EXPECT_TRUE(f1().fu1->visible()); }
+        if (c.climbs) {
+            EXPECT_TRUE(f1().fu1->visible());
+        }
     }
 }
 
@@ -195,19 +197,18 @@ TEST_F(HeightTest, TheLiftStartsOnlyFromItsBottomWithTheCarInItsColumn)
     struct Case {
         int a1Top;
         int left;
-        int top;  // when the track rules test the car
+        int top; // when the track rules test the car
         bool starts;
     };
     const Case cases[] = {
-        {351, 560, 300, false}, {352, 560, 300, true}, {353, 560, 300, true}, {354, 560, 300, true},
+        {351, 560, 300, false}, {352, 560, 300, true},  {353, 560, 300, true}, {354, 560, 300, true},
         {355, 560, 300, false}, {353, 551, 300, false}, {353, 552, 300, true}, {353, 576, 300, true},
         {353, 577, 300, false}, {353, 560, 199, false}, {353, 560, 200, true}, {353, 560, 350, true},
         {353, 560, 351, false},
     };
     hazardsHarmless();
     for (const Case& c : cases) {
-        SCOPED_TRACE("a1 " + std::to_string(c.a1Top) + ", car " + std::to_string(c.left) + "," +
-                     std::to_string(c.top));
+        SCOPED_TRACE("a1 " + std::to_string(c.a1Top) + ", car " + std::to_string(c.left) + "," + std::to_string(c.top));
         timer("as").setEnabled(false);
         f1().a1->setTop(c.a1Top);
         placeForRuleTick(c.left, c.top);
@@ -223,7 +224,7 @@ TEST_F(HeightTest, TheLiftCarriesTheCarUpAndStopsAboveTheUpperDeck)
     placeCar(540, 320);
     period(20);
     ASSERT_FALSE(timer("as").enabled());
-    key("Insert", 10);  // onto the lift at the right end of the middle deck
+    key("Insert", 10); // onto the lift at the right end of the middle deck
     ASSERT_EQ(carLeft(), 560);
     period();
     ASSERT_TRUE(timer("as").enabled());
@@ -308,8 +309,8 @@ struct HazardCase {
     int spriteTop;
     int left, top;
     bool crash;
-    int pushed;  // change of Left
-    int lifted;  // extra rise from the hazard (rule 6)
+    int pushed; // change of Left
+    int lifted; // extra rise from the hazard (rule 6)
 };
 
 const std::vector<HazardCase> kHazards = {
@@ -415,7 +416,7 @@ TEST_F(HeightTest, TheGoalPadWinsAtOnce)
         bool wins;
     };
     const Case cases[] = {
-        {900, 281, true},  {924, 284, true},  {912, 282, true},   {899, 281, false},
+        {900, 281, true},  {924, 284, true},  {912, 282, true},  {899, 281, false},
         {925, 281, false}, {900, 280, false}, {900, 285, false},
     };
     for (const Case& c : cases) {
@@ -471,7 +472,7 @@ TEST_F(HeightTest, DeadAndTheResultPanelFollowACrashAtTheNextSecond)
         start();
         startTraining("RadioButton1");
         hazardsHarmless();
-        placeCar(470, 344);  // on the middle deck from the next tick on
+        placeCar(470, 344); // on the middle deck from the next tick on
         advanceTo(crashAt - 16);
         setTop("s1", 343);
         advanceTo(crashAt);
@@ -519,12 +520,12 @@ TEST_F(HeightTest, TheTurboFlameFlashesOnlyForTheExactStatusWord)
     // Timer5 clears the status label at multiples of 300 ms, Timer6 looks at
     // it at whole seconds; a word written at 12910 is still there at 13000.
     struct Case {
-        const char* key;  // a drive key, or none
-        const char* label;  // else a status text written directly
+        const char* key;   // a drive key, or none
+        const char* label; // else a status text written directly
         bool flame;
     };
     const Case cases[] = {
-        {"Ctrl+Insert", nullptr, true}, {"Insert", nullptr, false},       {nullptr, "Turbo Power", true},
+        {"Ctrl+Insert", nullptr, true},  {"Insert", nullptr, false},       {nullptr, "Turbo Power", true},
         {nullptr, "turbo power", false}, {nullptr, "Turbo Power ", false}, {nullptr, "Turbo", false},
     };
     for (const Case& c : cases) {
@@ -533,8 +534,10 @@ TEST_F(HeightTest, TheTurboFlameFlashesOnlyForTheExactStatusWord)
         skipToMenu();
         hazardsHarmless();
         advanceTo(12910);
-        if (c.key) key(c.key);
-        else f1().Label2->setCaption(c.label);
+        if (c.key)
+            key(c.key);
+        else
+            f1().Label2->setCaption(c.label);
         advanceTo(12999);
         EXPECT_FALSE(f1().t1->visible());
         advanceTo(13000);
@@ -548,7 +551,7 @@ TEST_F(HeightTest, TheTurboFlameFlashesOnlyForTheExactStatusWord)
 TEST_F(HeightTest, AWordWrittenJustBeforeTheStatusClearShowsNoFlame)
 {
     skipToMenu();
-    advanceTo(14950);  // at 15000 Timer5 clears the label just before Timer6 looks
+    advanceTo(14950); // at 15000 Timer5 clears the label just before Timer6 looks
     key("Ctrl+Insert");
     advanceTo(15000);
     EXPECT_FALSE(f1().t1->visible());

@@ -67,8 +67,8 @@ TEST_F(ObstaclesTest, RoadPressFollowsItsRingForMinutes)
     for (vx::Millis t = 0; t <= 60000; ++t) {
         if (t > now()) advance(t - now());
         ASSERT_EQ(f1().o1->top(), pressTopAt(t, first, at475, at485, at495)) << "at " << t << " ms";
-        const int running = int(timer("Timer2").enabled()) + int(timer("Timer3").enabled()) +
-                            int(timer("Timer4").enabled());
+        const int running =
+            int(timer("Timer2").enabled()) + int(timer("Timer3").enabled()) + int(timer("Timer4").enabled());
         ASSERT_EQ(running, 1) << "exactly one timer of the ring runs, at " << t << " ms";
     }
 }
@@ -106,13 +106,13 @@ INSTANTIATE_TEST_SUITE_P(Lefts, RoadPressStamp,
 
 TEST_F(ObstaclesTest, CarArrivingUnderTheLoweredPressIsCrushedOnlyAtTheNextStamp)
 {
-    advanceTo(2510);  // the press came down at 2500 and stays down until 3500
+    advanceTo(2510); // the press came down at 2500 and stays down until 3500
     ASSERT_EQ(f1().o1->top(), 495);
     placeCar(184, 501);
-    advanceTo(4999);  // down, up to 475, then 485: no crash on the way
+    advanceTo(4999); // down, up to 475, then 485: no crash on the way
     EXPECT_FALSE(crashed());
     EXPECT_TRUE(f1().v1->visible());
-    advanceTo(5000);  // the next stamp
+    advanceTo(5000); // the next stamp
     EXPECT_TRUE(crashed());
 }
 
@@ -144,7 +144,7 @@ TEST_F(ObstaclesTest, CarAt160WhileThePressIsDownIsPushedBackNotCrushed)
 // ---------------------------------------------------------------- press swing
 
 struct SwingCase {
-    std::uint32_t interval;  // of Timer7 and Timer8, as a difficulty sets it
+    std::uint32_t interval; // of Timer7 and Timer8, as a difficulty sets it
 };
 
 class PressSwing : public ObstaclesTest, public ::testing::WithParamInterface<SwingCase> {};
@@ -173,9 +173,12 @@ TEST_P(PressSwing, PressesSwingOppositeWaysByTheTicksOfAPhase)
         // with the hand-over still belongs to the phase it ends):
         // 0 waiting, odd s1 rising, even s1 sinking.
         const vx::Millis n = t == 0 ? 0 : (t - 1) / phase;
-        if (n == 0) ASSERT_EQ(s1, s1Start) << t;
-        else if (n % 2 == 1) ASSERT_LE(s1, prevS1) << "rising phase at " << t;
-        else ASSERT_GE(s1, prevS1) << "sinking phase at " << t;
+        if (n == 0)
+            ASSERT_EQ(s1, s1Start) << t;
+        else if (n % 2 == 1)
+            ASSERT_LE(s1, prevS1) << "rising phase at " << t;
+        else
+            ASSERT_GE(s1, prevS1) << "sinking phase at " << t;
         if (t > 0 && t % phase == 0) {
             ASSERT_EQ(s1, n % 2 == 0 ? s1Start : s1Start - travel) << "phase end at " << t;
         }
@@ -184,14 +187,13 @@ TEST_P(PressSwing, PressesSwingOppositeWaysByTheTicksOfAPhase)
 }
 
 INSTANTIATE_TEST_SUITE_P(Intervals, PressSwing,
-                         ::testing::Values(SwingCase{1}, SwingCase{0}, SwingCase{10}, SwingCase{30},
-                                           SwingCase{100}));
+                         ::testing::Values(SwingCase{1}, SwingCase{0}, SwingCase{10}, SwingCase{30}, SwingCase{100}));
 
 TEST_F(ObstaclesTest, PressSwingTakesWhateverTopsItFinds)
 {
     f1().s1->setTop(323);
     f1().s2->setTop(164);
-    advanceTo(1000);  // one rising phase of s1
+    advanceTo(1000); // one rising phase of s1
     const int travel = int(timer("Timer12").interval() / effectivePeriod(timer("Timer7").interval()));
     EXPECT_EQ(f1().s1->top(), 323 - travel);
     EXPECT_EQ(f1().s2->top(), 164 + travel);
@@ -213,7 +215,8 @@ TEST_F(ObstaclesTest, SpectatorsSwayEvenWhileThePressesStandStill)
     timer("Timer7").setInterval(0);
     timer("Timer8").setInterval(0);
     std::map<std::string, int> layout;
-    for (const SwayFrame& s : kSway) layout[s.name] = ctl(s.name).left();
+    for (const SwayFrame& s : kSway)
+        layout[s.name] = ctl(s.name).left();
     const int s1 = f1().s1->top();
     const int s2 = f1().s2->top();
     const int man1 = ctl("man1").left();
@@ -223,7 +226,7 @@ TEST_F(ObstaclesTest, SpectatorsSwayEvenWhileThePressesStandStill)
     for (vx::Millis t = 0; t <= 10 * phase; t += 5) {
         if (t > now()) advance(t - now());
         const vx::Millis n = t / phase;
-        const bool out = n % 2 == 1;  // after a Timer12 tick, until the next Timer9 tick
+        const bool out = n % 2 == 1; // after a Timer12 tick, until the next Timer9 tick
         for (const SwayFrame& s : kSway)
             ASSERT_EQ(ctl(s.name).left(), layout[s.name] + (out ? s.out : 0)) << s.name << " at " << t;
         ASSERT_EQ(f1().s1->top(), s1);
@@ -259,23 +262,24 @@ TEST_F(ObstaclesTest, SwingHandsOverBetweenItsFourTimers)
 // Which way each sprite of the swing goes when mov1 goes down.
 struct MoverSprite {
     const char* name;
-    int withMov1;  // +1 moves with mov1, -1 against it
+    int withMov1; // +1 moves with mov1, -1 against it
 };
-constexpr MoverSprite kMovers[] = {{"mov1", +1}, {"mov2", +1}, {"mov3", -1}, {"mov4", -1},
-                                   {"mov5", -1}, {"cl1", +1},  {"cl2", -1},  {"cl3", +1},
-                                   {"cl4", -1},  {"clx", +1}};
+constexpr MoverSprite kMovers[] = {{"mov1", +1}, {"mov2", +1}, {"mov3", -1}, {"mov4", -1}, {"mov5", -1},
+                                   {"cl1", +1},  {"cl2", -1},  {"cl3", +1},  {"cl4", -1},  {"clx", +1}};
 
 struct MoverTiming {
-    std::uint32_t step;   // Timer14, Timer15
-    std::uint32_t phase;  // Timer16, Timer17
+    std::uint32_t step;  // Timer14, Timer15
+    std::uint32_t phase; // Timer16, Timer17
 };
 
 class MoverSwing : public ObstaclesTest, public ::testing::WithParamInterface<MoverTiming> {
 protected:
     void applyTiming(const MoverTiming& m)
     {
-        for (const char* n : {"Timer14", "Timer15"}) timer(n).setInterval(m.step);
-        for (const char* n : {"Timer16", "Timer17"}) timer(n).setInterval(m.phase);
+        for (const char* n : {"Timer14", "Timer15"})
+            timer(n).setInterval(m.step);
+        for (const char* n : {"Timer16", "Timer17"})
+            timer(n).setInterval(m.phase);
     }
 };
 
@@ -308,20 +312,24 @@ TEST_P(MoverSwing, SpritesMoveTogetherAndStayInTheirRanges)
             ASSERT_EQ(ctl(s.name).top(), layout[s.name] + s.withMov1 * d) << s.name << " at " << t;
         // Timer15 (mov1 down) runs in even phases, Timer14 (up) in odd ones.
         const bool down = (t / m.phase) % 2 == 0;
-        if (down) ASSERT_GE(mov1, prevMov1) << t;
-        else ASSERT_LE(mov1, prevMov1) << t;
+        if (down)
+            ASSERT_GE(mov1, prevMov1) << t;
+        else
+            ASSERT_LE(mov1, prevMov1) << t;
         ASSERT_EQ(timer("Timer15").enabled(), down) << t;
         ASSERT_EQ(timer("Timer17").enabled(), down) << t;
         ASSERT_EQ(timer("Timer14").enabled(), !down) << t;
         ASSERT_EQ(timer("Timer16").enabled(), !down) << t;
-        if (t >= m.phase) {  // from the second phase on
+        if (t >= m.phase) { // from the second phase on
             for (const MoverSprite& s : kMovers) {
                 lo[s.name] = std::min(lo[s.name], ctl(s.name).top());
                 hi[s.name] = std::max(hi[s.name], ctl(s.name).top());
             }
         }
         // Each phase ends with mov1 at the end of its travel.
-        if (t > 0 && t % m.phase == m.phase - 1) { ASSERT_EQ(mov1, down ? 268 : 246) << t; }
+        if (t > 0 && t % m.phase == m.phase - 1) {
+            ASSERT_EQ(mov1, down ? 268 : 246) << t;
+        }
         prevMov1 = mov1;
     }
     for (const MoverSprite& s : kMovers) {
@@ -350,7 +358,7 @@ TEST_F(ObstaclesTest, MoverSwingFirstPhaseGoesFromLayoutTo268)
 }
 
 struct GuardCase {
-    bool down;  // Timer15Timer, else Timer14Timer
+    bool down; // Timer15Timer, else Timer14Timer
     int mov1;
     bool moves;
 };
@@ -361,7 +369,8 @@ TEST_P(MoverGuard, OnlyMov1DecidesWhetherATickMovesAnything)
 {
     const GuardCase g = GetParam();
     // Freeze the ring and put the swing at a consistent point around mov1.
-    for (const char* n : {"Timer14", "Timer15", "Timer16", "Timer17"}) timer(n).setEnabled(false);
+    for (const char* n : {"Timer14", "Timer15", "Timer16", "Timer17"})
+        timer(n).setEnabled(false);
     std::map<std::string, int> before;
     const int d = g.mov1 - f1().mov1->top();
     for (const MoverSprite& s : kMovers) {
@@ -369,8 +378,10 @@ TEST_P(MoverGuard, OnlyMov1DecidesWhetherATickMovesAnything)
         c.setTop(c.top() + s.withMov1 * d);
         before[s.name] = c.top();
     }
-    if (g.down) f1().Timer15Timer();
-    else f1().Timer14Timer();
+    if (g.down)
+        f1().Timer15Timer();
+    else
+        f1().Timer14Timer();
     const int step = g.moves ? (g.down ? 1 : -1) : 0;
     for (const MoverSprite& s : kMovers)
         EXPECT_EQ(ctl(s.name).top(), before[s.name] + s.withMov1 * step) << s.name;
@@ -394,7 +405,10 @@ constexpr std::array<std::array<int, 10>, 5> kCrowdFrames = {{
     /* Tman4 */ {1, 3, 5, 8, 10, 12, 14, 16, 18, 19},
 }};
 
-std::string man(int n) { return "man" + std::to_string(n); }
+std::string man(int n)
+{
+    return "man" + std::to_string(n);
+}
 
 class CrowdTest : public ObstaclesTest {
 protected:
@@ -424,7 +438,9 @@ TEST_F(CrowdTest, FramesFollowTheTableThroughSeveralCycles)
         const char* next = ring[(step + 1) % 4];
         EXPECT_TRUE(timer(next).enabled());
         for (const char* other : ring)
-            if (std::string(other) != next) { EXPECT_FALSE(timer(other).enabled()) << other; }
+            if (std::string(other) != next) {
+                EXPECT_FALSE(timer(other).enabled()) << other;
+            }
         t += timer(next).interval();
         advanceTo(t - 1);
         expectFrames(row, "until the next step");
@@ -434,7 +450,8 @@ TEST_F(CrowdTest, FramesFollowTheTableThroughSeveralCycles)
 TEST_F(CrowdTest, OneCycleLasts1600Ms)
 {
     vx::Millis cycle = 0;
-    for (const char* n : {"Tman1", "Tman2", "Tman3", "Tman4"}) cycle += timer(n).interval();
+    for (const char* n : {"Tman1", "Tman2", "Tman3", "Tman4"})
+        cycle += timer(n).interval();
     EXPECT_EQ(cycle, 1600);
 }
 
@@ -454,19 +471,17 @@ class CrowdStepTest : public CrowdTest, public ::testing::WithParamInterface<Cro
 TEST_P(CrowdStepTest, StepShowsItsFramesWhateverWasShownBefore)
 {
     const CrowdStep c = GetParam();
-    for (int n = 1; n <= 20; ++n) ctl(man(n)).setVisible(c.everyFrameShownBefore);
+    for (int n = 1; n <= 20; ++n)
+        ctl(man(n)).setVisible(c.everyFrameShownBefore);
     (f1().*c.handler)();
     expectFrames(c.row, "after a direct step");
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, CrowdStepTest,
-                         ::testing::Values(CrowdStep{&TForm1::Tman1Timer, 1, true},
-                                           CrowdStep{&TForm1::Tman1Timer, 1, false},
-                                           CrowdStep{&TForm1::Tman2Timer, 2, true},
-                                           CrowdStep{&TForm1::Tman2Timer, 2, false},
-                                           CrowdStep{&TForm1::Tman3Timer, 3, true},
-                                           CrowdStep{&TForm1::Tman3Timer, 3, false},
-                                           CrowdStep{&TForm1::Tman4Timer, 4, true},
-                                           CrowdStep{&TForm1::Tman4Timer, 4, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Steps, CrowdStepTest,
+    ::testing::Values(CrowdStep{&TForm1::Tman1Timer, 1, true}, CrowdStep{&TForm1::Tman1Timer, 1, false},
+                      CrowdStep{&TForm1::Tman2Timer, 2, true}, CrowdStep{&TForm1::Tman2Timer, 2, false},
+                      CrowdStep{&TForm1::Tman3Timer, 3, true}, CrowdStep{&TForm1::Tman3Timer, 3, false},
+                      CrowdStep{&TForm1::Tman4Timer, 4, true}, CrowdStep{&TForm1::Tman4Timer, 4, false}));
 
 } // namespace

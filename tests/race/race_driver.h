@@ -40,7 +40,8 @@ public:
     void press(char key, int n = 1)
     {
         flushWait();
-        for (int i = 0; i < n; ++i) pressOnce(key);
+        for (int i = 0; i < n; ++i)
+            pressOnce(key);
         if (n > 0) append(std::string(1, key) + (n > 1 ? "*" + std::to_string(n) : ""));
     }
 
@@ -85,8 +86,10 @@ public:
     {
         std::istringstream in(script);
         for (std::string tok; in >> tok;) {
-            if (tok[0] == '@') click(tok.substr(1));
-            else if (tok[0] == 'w') wait(std::stoll(tok.substr(1)));
+            if (tok[0] == '@')
+                click(tok.substr(1));
+            else if (tok[0] == 'w')
+                wait(std::stoll(tok.substr(1)));
             else if (const auto slash = tok.find('/'); slash != std::string::npos) {
                 const auto x = tok.find('x', slash);
                 const vx::Millis gap = std::stoll(tok.substr(slash + 1, x - slash - 1));
@@ -114,9 +117,12 @@ private:
     static std::string chordOf(char key)
     {
         switch (key) {
-        case 'I': return "Insert";
-        case 'T': return "Ctrl+Insert";
-        case 'D': return "Delete";
+        case 'I':
+            return "Insert";
+        case 'T':
+            return "Ctrl+Insert";
+        case 'D':
+            return "Delete";
         }
         throw std::invalid_argument(std::string("no drive key ") + key);
     }

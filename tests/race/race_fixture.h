@@ -8,13 +8,14 @@
 
 class RaceFixture : public GameFixture {
 protected:
-    static constexpr vx::Millis kPeriod = 16;  // the 1 ms timers run at this
+    static constexpr vx::Millis kPeriod = 16; // the 1 ms timers run at this
 
     // Runs the next n periods: in each, gravity ticks, then the track rules,
     // then the lift, the drive lock and the checkpoint test (creation order).
     void period(int n = 1)
     {
-        for (int k = 0; k < n; ++k) advance(kPeriod - now() % kPeriod);
+        for (int k = 0; k < n; ++k)
+            advance(kPeriod - now() % kPeriod);
     }
     void advanceTo(vx::Millis t)
     {
@@ -60,8 +61,8 @@ protected:
     // mov1 and mov4 where it needs them.
     void freezeHazards()
     {
-        for (const char* t : {"Timer2", "Timer3", "Timer4", "Timer7", "Timer8", "Timer9", "Timer12",
-                              "Timer14", "Timer15", "Timer16", "Timer17"})
+        for (const char* t : {"Timer2", "Timer3", "Timer4", "Timer7", "Timer8", "Timer9", "Timer12", "Timer14",
+                              "Timer15", "Timer16", "Timer17"})
             timer(t).setEnabled(false);
     }
     // The hazards where none of them can hurt the car.

@@ -45,7 +45,10 @@ struct Run {
         d.waitUntil([&] { return f().o1->top() == 475; });
         d.pressUntil('I', [&] { return L() >= 280; });
     }
-    void backTo(int left) { d.pressUntil('D', [&] { return L() <= left; }); }
+    void backTo(int left)
+    {
+        d.pressUntil('D', [&] { return L() <= left; });
+    }
     // Climb the fountain, then on to the left deck.
     void upToLeftDeck(int extraTicks)
     {
@@ -54,7 +57,10 @@ struct Run {
         d.pressUntil('I', [&] { return L() >= 300; });
         settle();
     }
-    void lowerLift() { d.waitUntil([&] { return f().a1->top() >= 354; }); }
+    void lowerLift()
+    {
+        d.waitUntil([&] { return f().a1->top() >= 354; });
+    }
     // Onto the middle deck, past its press while it is up.
     void crossMiddle()
     {
@@ -115,21 +121,21 @@ void levelAllCheckpoints()
     r.d.click("BitBtn11");
     r.d.click("BitBtn17");
     r.roadToFountain();
-    r.d.waitUntil([&] { return r.T() <= 374; });  // p2 just right of the fountain
+    r.d.waitUntil([&] { return r.T() <= 374; }); // p2 just right of the fountain
     r.d.press('I', 2);
     r.d.wait(race_test::kTick);
     r.settle();
     r.backTo(280);
-    r.d.waitUntil([&] { return r.T() <= 150; });  // p1 above the left deck
+    r.d.waitUntil([&] { return r.T() <= 150; }); // p1 above the left deck
     r.d.pressUntil('I', [&] { return r.L() >= 306; });
     r.settle();
-    r.d.pressUntil('I', [&] { return r.L() >= 410; });  // p9 in the gap
+    r.d.pressUntil('I', [&] { return r.L() >= 410; }); // p9 in the gap
     r.settle();
     r.backTo(280);
     r.upToLeftDeck(0);
     r.crossMiddle();
     r.rideLift();
-    r.d.waitUntil([&] { return r.T() <= 256; });  // p3, p4, p5: dive from the lift
+    r.d.waitUntil([&] { return r.T() <= 256; }); // p3, p4, p5: dive from the lift
     r.d.pressUntil('I', [&] { return r.L() >= 640; });
     r.settle();
     r.backTo(280);
@@ -139,10 +145,10 @@ void levelAllCheckpoints()
     r.rideLift();
     r.toUpperDeck();
     r.crossUpper();
-    r.d.pressUntil('I', [&] { return r.L() >= 718; });  // p7, p6 off the upper deck
+    r.d.pressUntil('I', [&] { return r.L() >= 718; }); // p7, p6 off the upper deck
     r.settle();
     r.backTo(280);
-    r.upToLeftDeck(2);  // two ticks more climbing: the goal deck's p10 needs that height
+    r.upToLeftDeck(2); // two ticks more climbing: the goal deck's p10 needs that height
     r.lowerLift();
     r.crossMiddle();
     r.rideLift();
@@ -228,6 +234,7 @@ int main(int argc, char** argv)
     straightRun("BitBtn15", "RadioButton1", "training Simple");
     straightRun("BitBtn15", "RadioButton2", "training Normal");
     straightRun("BitBtn15", "RadioButton3", "training Hard");
-    for (const char* h : {"road press", "middle press", "upper press", "rod machine", "flame jets"}) crashAt(h);
+    for (const char* h : {"road press", "middle press", "upper press", "rod machine", "flame jets"})
+        crashAt(h);
     return 0;
 }

@@ -26,22 +26,23 @@ protected:
     {
         key(chord);
         const std::string c = chord;
-        if (c == "Insert") ++forward;
-        else if (c == "Ctrl+Insert") ++turbo;
-        else ++back;
+        if (c == "Insert")
+            ++forward;
+        else if (c == "Ctrl+Insert")
+            ++turbo;
+        else
+            ++back;
         period();
     }
     // Presses until the car's Left satisfies pred; fails after 400 presses.
     void driveUntil(const char* chord, const std::function<bool(int)>& pred)
     {
-        for (int n = 0; n < 400 && !pred(carLeft()); ++n) press(chord);
+        for (int n = 0; n < 400 && !pred(carLeft()); ++n)
+            press(chord);
         ASSERT_TRUE(pred(carLeft())) << chord << " did not get the car there; Left " << carLeft();
         ASSERT_FALSE(crashed()) << "crashed at " << carLeft() << "," << carTop();
     }
-    bool resting(int bandMin, int bandMax)
-    {
-        return carTop() >= bandMin - 3 && carTop() <= bandMax - 3;
-    }
+    bool resting(int bandMin, int bandMax) { return carTop() >= bandMin - 3 && carTop() <= bandMax - 3; }
 
     int forward = 0, turbo = 0, back = 0;
 };
@@ -80,7 +81,8 @@ TEST_F(RouteTest, TrainingOnSimpleFromTheStartToTheUpperDeck)
     EXPECT_FALSE(ctl("p2").visible());
     EXPECT_EQ(caption("px"), "Point:10%.");
     // Back onto the fountain before the car is down.
-    for (int i = 0; i < 4; ++i) press("Delete");
+    for (int i = 0; i < 4; ++i)
+        press("Delete");
     EXPECT_EQ(carLeft(), 280);
     EXPECT_LT(carTop(), 500);
 
@@ -123,7 +125,8 @@ TEST_F(RouteTest, TrainingOnSimpleFromTheStartToTheUpperDeck)
 
     // The score, the power used and the clock.
     EXPECT_EQ(int(PointCount), 20);
-    for (const char* p : {"p3", "p4", "p5", "p6", "p7", "p8", "p9", "p10"}) EXPECT_TRUE(ctl(p).visible()) << p;
+    for (const char* p : {"p3", "p4", "p5", "p6", "p7", "p8", "p9", "p10"})
+        EXPECT_TRUE(ctl(p).visible()) << p;
     EXPECT_EQ(int(PowerCount), forward * 20 + back * 10);
     EXPECT_EQ(int(TurboCount), turbo * 40);
     EXPECT_EQ(caption("Label4"), "Power :" + std::to_string(forward * 20 + back * 10) + ".");

@@ -23,10 +23,9 @@ struct CheckpointRect {
 };
 
 const CheckpointRect kCheckpoints[] = {
-    {"p10", 820, 852, 280, 285}, {"p9", 396, 428, 387, 412}, {"p8", 900, 924, 280, 285},
-    {"p7", 708, 740, 219, 235},  {"p6", 716, 748, 323, 339}, {"p5", 636, 668, 403, 419},
-    {"p4", 628, 660, 331, 347},  {"p3", 580, 612, 259, 275}, {"p1", 300, 332, 171, 187},
-    {"p2", 284, 316, 375, 379},
+    {"p10", 820, 852, 280, 285}, {"p9", 396, 428, 387, 412}, {"p8", 900, 924, 280, 285}, {"p7", 708, 740, 219, 235},
+    {"p6", 716, 748, 323, 339},  {"p5", 636, 668, 403, 419}, {"p4", 628, 660, 331, 347}, {"p3", 580, 612, 259, 275},
+    {"p1", 300, 332, 171, 187},  {"p2", 284, 316, 375, 379},
 };
 
 TEST_F(ScoreTest, EveryCheckpointCatchesTheCarInsideItsRectangleOnly)
@@ -38,9 +37,8 @@ TEST_F(ScoreTest, EveryCheckpointCatchesTheCarInsideItsRectangleOnly)
             bool inside;
         };
         const Spot spots[] = {
-            {r.leftMin, r.topMin, true},      {r.leftMax, r.topMax, true},
-            {r.leftMin, r.topMax, true},      {r.leftMax, r.topMin, true},
-            {r.leftMin - 1, r.topMin, false}, {r.leftMax + 1, r.topMax, false},
+            {r.leftMin, r.topMin, true},      {r.leftMax, r.topMax, true},      {r.leftMin, r.topMax, true},
+            {r.leftMax, r.topMin, true},      {r.leftMin - 1, r.topMin, false}, {r.leftMax + 1, r.topMax, false},
             {r.leftMin, r.topMin - 1, false}, {r.leftMax, r.topMax + 1, false},
         };
         for (const Spot& s : spots) {
@@ -52,7 +50,9 @@ TEST_F(ScoreTest, EveryCheckpointCatchesTheCarInsideItsRectangleOnly)
             period();
             EXPECT_EQ(ctl(r.name).visible(), !s.inside);
             EXPECT_EQ(int(PointCount), points + (s.inside ? 10 : 0));
-            if (s.inside) { EXPECT_EQ(caption("px"), "Point:" + std::to_string(points + 10) + "%."); }
+            if (s.inside) {
+                EXPECT_EQ(caption("px"), "Point:" + std::to_string(points + 10) + "%.");
+            }
         }
     }
 }
@@ -67,7 +67,7 @@ TEST_F(ScoreTest, ACheckpointCountsOncePerRun)
     EXPECT_FALSE(ctl("p1").visible());
     EXPECT_EQ(caption("px"), "Point:10%.");
 
-    clickOn("BitBtn1");  // "New": every checkpoint back, the score at its reset text
+    clickOn("BitBtn1"); // "New": every checkpoint back, the score at its reset text
     EXPECT_TRUE(ctl("p1").visible());
     EXPECT_EQ(caption("px"), "Point:0%");
     period(5);
@@ -86,7 +86,8 @@ TEST_F(ScoreTest, AllTenMakeAHundredPercent)
     }
     EXPECT_EQ(int(PointCount), 100);
     EXPECT_EQ(caption("px"), "Point:100%.");
-    for (const CheckpointRect& r : kCheckpoints) EXPECT_FALSE(ctl(r.name).visible()) << r.name;
+    for (const CheckpointRect& r : kCheckpoints)
+        EXPECT_FALSE(ctl(r.name).visible()) << r.name;
 }
 
 TEST_F(ScoreTest, AJumpAcrossARectangleBetweenTwoTestsMissesIt)
@@ -94,7 +95,7 @@ TEST_F(ScoreTest, AJumpAcrossARectangleBetweenTwoTestsMissesIt)
     holdCarStill();
     placeCar(898, 282);
     period();
-    type("Edit2", "Yla Zzdvy = ZB Mmaqqxp");  // 30 px per turbo press
+    type("Edit2", "Yla Zzdvy = ZB Mmaqqxp"); // 30 px per turbo press
     key("Ctrl+Insert");
     period();
     EXPECT_EQ(carLeft(), 898 + 30 + 3);
@@ -106,7 +107,7 @@ TEST_F(ScoreTest, AShortcutPlacementCollectsOnTheWayDown)
 {
     startTraining();
     ctl("Button2").setVisible(true);
-    clickOn("Button2");  // "Left-Int1": above the left deck, over p1
+    clickOn("Button2"); // "Left-Int1": above the left deck, over p1
     advance(1000);
     EXPECT_FALSE(ctl("p1").visible());
     EXPECT_EQ(caption("px"), "Point:10%.");
@@ -160,18 +161,18 @@ TEST_F(ScoreTest, PowerAndScoreSwitchTheResultPanelsView)
         const char* button;
         bool powerShown;
     };
-    const Step steps[] = {{"BitBtn8", true}, {"BitBtn8", true}, {"BitBtn9", false}, {"BitBtn9", false},
-                          {"BitBtn8", true}};
+    const Step steps[] = {
+        {"BitBtn8", true}, {"BitBtn8", true}, {"BitBtn9", false}, {"BitBtn9", false}, {"BitBtn8", true}};
     for (const Step& s : steps) {
         SCOPED_TRACE(s.button);
-        clickOn(s.button);  // the power panel never covers the three buttons
+        clickOn(s.button); // the power panel never covers the three buttons
         EXPECT_EQ(ctl("s").visible(), s.powerShown);
         EXPECT_TRUE(ctl("bas").visible());
     }
     // Over the score it shows the power words of the drive keys.
     vx::Control& pxLabel = ctl("px");
     EXPECT_NE(f1().hitTest(pxLabel.formLeft() + 20, pxLabel.formTop() + 20), &pxLabel);
-    clickOn("BitBtn7");  // "Restart" takes the power panel away
+    clickOn("BitBtn7"); // "Restart" takes the power panel away
     EXPECT_FALSE(ctl("s").visible());
 }
 

@@ -59,8 +59,18 @@ TEST_F(SetupTest, EverySetupStartsAFreshRunFromAUsedOne)
     const std::vector<SetupCase> cases = {
         {"New", [this] { clickOn("BitBtn1"); }, 16, 0, false},
         {"Restart", [this] { clickOn("BitBtn7"); }, 46, 30, false},
-        {"Start levels", [this] { clickOn("BitBtn2"); clickOn("BitBtn11"); }, 16, 0, true},
-        {"Training", [this] { clickOn("BitBtn2"); clickOn("BitBtn15"); }, 16, 0, true},
+        {"Start levels",
+         [this] {
+             clickOn("BitBtn2");
+             clickOn("BitBtn11");
+         },
+         16, 0, true},
+        {"Training",
+         [this] {
+             clickOn("BitBtn2");
+             clickOn("BitBtn15");
+         },
+         16, 0, true},
     };
     for (const SetupCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -68,7 +78,7 @@ TEST_F(SetupTest, EverySetupStartsAFreshRunFromAUsedOne)
         startTraining();
         advance(2500);
         spoilRun();
-        advance(1000);  // the drive lock and the "Dead!" banner come up
+        advance(1000); // the drive lock and the "Dead!" banner come up
         ASSERT_TRUE(ctl("bas").visible());
         ASSERT_FALSE(f1().Left1->enabled());
         f1().Label4->setCaption("Power :50.");
@@ -99,7 +109,8 @@ TEST_F(SetupTest, EverySetupStartsAFreshRunFromAUsedOne)
         EXPECT_EQ(f1().t1->top(), 320);
         EXPECT_TRUE(f1().v1->visible());
         EXPECT_FALSE(f1().vc1->visible());
-        for (const char* n : {"win", "del", "bas", "s"}) EXPECT_FALSE(ctl(n).visible()) << n;
+        for (const char* n : {"win", "del", "bas", "s"})
+            EXPECT_FALSE(ctl(n).visible()) << n;
         for (const char* n : {"p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8", "p9", "p10"})
             EXPECT_TRUE(ctl(n).visible()) << n;
         EXPECT_EQ(f1().a1->top(), 353);
@@ -125,8 +136,18 @@ TEST_F(SetupTest, NewAndRestartReapplyTheDifficultyWhileTheModeStartsPutThePress
         {"New", [this] { clickOn("BitBtn1"); }, 343, 154},
         {"Restart", [this] { clickOn("BitBtn7"); }, 343, 154},
         // The mode starts leave the difficulty to "Start": presses at the "Hard" heights.
-        {"Start levels", [this] { clickOn("BitBtn2"); clickOn("BitBtn11"); }, 345, 163},
-        {"Training", [this] { clickOn("BitBtn2"); clickOn("BitBtn15"); }, 345, 163},
+        {"Start levels",
+         [this] {
+             clickOn("BitBtn2");
+             clickOn("BitBtn11");
+         },
+         345, 163},
+        {"Training",
+         [this] {
+             clickOn("BitBtn2");
+             clickOn("BitBtn15");
+         },
+         345, 163},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -165,9 +186,12 @@ TEST_F(SetupTest, TheChosenDifficultySetsThePressesAndTheHazardTimers)
         startTraining(c.radio);
         EXPECT_EQ(f1().s1->top(), c.s1Top);
         EXPECT_EQ(f1().s2->top(), c.s2Top);
-        for (const char* t : {"Timer7", "Timer8"}) EXPECT_EQ(timer(t).interval(), c.press) << t;
-        for (const char* t : {"Timer14", "Timer15"}) EXPECT_EQ(timer(t).interval(), c.mover) << t;
-        for (const char* t : {"Timer16", "Timer17"}) EXPECT_EQ(timer(t).interval(), c.phase) << t;
+        for (const char* t : {"Timer7", "Timer8"})
+            EXPECT_EQ(timer(t).interval(), c.press) << t;
+        for (const char* t : {"Timer14", "Timer15"})
+            EXPECT_EQ(timer(t).interval(), c.mover) << t;
+        for (const char* t : {"Timer16", "Timer17"})
+            EXPECT_EQ(timer(t).interval(), c.phase) << t;
         EXPECT_EQ(timer("Timer14").enabled(), t14) << "only the intervals change";
         EXPECT_EQ(timer("Timer15").enabled(), t15);
         EXPECT_TRUE(timer("Timer12").enabled());
@@ -190,9 +214,21 @@ TEST_F(SetupTest, EveryPressResetGivesTheSwingAFresh500msWait)
     const std::vector<Case> cases = {
         {"Reseting", [this] { clickOn("BitBtn12"); }},
         {"New", [this] { clickOn("BitBtn1"); }},
-        {"Restart", [this] { f1().bas->setVisible(true); clickOn("BitBtn7"); }},
-        {"Start levels", [this] { clickOn("BitBtn2"); clickOn("BitBtn11"); }},
-        {"Training", [this] { clickOn("BitBtn2"); clickOn("BitBtn15"); }},
+        {"Restart",
+         [this] {
+             f1().bas->setVisible(true);
+             clickOn("BitBtn7");
+         }},
+        {"Start levels",
+         [this] {
+             clickOn("BitBtn2");
+             clickOn("BitBtn11");
+         }},
+        {"Training",
+         [this] {
+             clickOn("BitBtn2");
+             clickOn("BitBtn15");
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -213,7 +249,7 @@ TEST_F(SetupTest, EveryPressResetGivesTheSwingAFresh500msWait)
         advanceTo(resetAt + 499);
         EXPECT_EQ(f1().s1->top(), 345);
         EXPECT_EQ(f1().s2->top(), 163);
-        advanceTo(resetAt + 1000);  // then a whole phase of s1 rising, s2 sinking
+        advanceTo(resetAt + 1000); // then a whole phase of s1 rising, s2 sinking
         EXPECT_EQ(f1().s1->top(), 345 - travel);
         EXPECT_EQ(f1().s2->top(), 163 + travel);
     }
@@ -225,16 +261,23 @@ TEST_F(SetupTest, TheLevelStartBringsTheCrowdBackAtTheNextTman2Tick)
     const std::set<int> afterTman2 = {1, 3, 5, 8, 10, 12, 14, 16, 18, 19};
     struct Case {
         const char* name;
-        std::function<void()> before;  // ends on the menu
+        std::function<void()> before; // ends on the menu
         vx::Millis tman2Due;          // after the level start
     };
     const std::vector<Case> cases = {
         // Training stopped the crowd: Tman2 starts a fresh 300 ms countdown.
-        {"after Training", [this] { clickOn("BitBtn15"); clickOn("BitBtn17"); clickOn("BitBtn2"); }, 300},
+        {"after Training",
+         [this] {
+             clickOn("BitBtn15");
+             clickOn("BitBtn17");
+             clickOn("BitBtn2");
+         },
+         300},
         // A Tman2 already running keeps its countdown.
         {"while Tman2 runs",
          [this] {
-             for (int ms = 0; ms < 1600 && !timer("Tman2").enabled(); ++ms) advance(1);
+             for (int ms = 0; ms < 1600 && !timer("Tman2").enabled(); ++ms)
+                 advance(1);
              ASSERT_TRUE(timer("Tman2").enabled());
              advance(100);
          },
@@ -246,7 +289,8 @@ TEST_F(SetupTest, TheLevelStartBringsTheCrowdBackAtTheNextTman2Tick)
         skipToMenu();
         c.before();
         std::vector<bool> shown;
-        for (int n = 1; n <= 20; ++n) shown.push_back(ctl("man" + std::to_string(n)).visible());
+        for (int n = 1; n <= 20; ++n)
+            shown.push_back(ctl("man" + std::to_string(n)).visible());
         const vx::Millis levelsAt = now();
         clickOn("BitBtn11");
         advanceTo(levelsAt + c.tman2Due - 1);
@@ -277,7 +321,7 @@ TEST_F(SetupTest, StartStaysUpWithoutACarSpeedButAppliesTheDifficulty)
     skipToMenu();
     clickOn("BitBtn15");
     clickOn("RadioButton1");
-    clickOn("CheckBox1");  // clears "SP2": no car speed left
+    clickOn("CheckBox1"); // clears "SP2": no car speed left
     ASSERT_FALSE(checked("CheckBox1") || checked("CheckBox2") || checked("CheckBox3"));
     clickOn("BitBtn17");
     EXPECT_TRUE(ctl("STR").visible());
@@ -329,7 +373,7 @@ TEST_F(SetupTest, LevelsFixHardAndSP2UntilTrainingFreesTheChoice)
     clickOn("CheckBox3");
     clickOn("BitBtn17");
     clickOn("BitBtn2");
-    clickOn("BitBtn11");  // "Start levels"
+    clickOn("BitBtn11"); // "Start levels"
     EXPECT_TRUE(radio("RadioButton3"));
     EXPECT_FALSE(radio("RadioButton1"));
     EXPECT_FALSE(ctl("RadioButton1").enabled());
@@ -346,13 +390,14 @@ TEST_F(SetupTest, LevelsFixHardAndSP2UntilTrainingFreesTheChoice)
     clickOn("BitBtn17");
     clickOn("BitBtn1");
     f1().bas->setVisible(true);
-    clickOn("BitBtn7");  // "Restart"
+    clickOn("BitBtn7"); // "Restart"
     clickOn("BitBtn2");
-    for (const char* b : {"RadioButton1", "RadioButton2", "CheckBox3"}) EXPECT_FALSE(ctl(b).enabled()) << b;
+    for (const char* b : {"RadioButton1", "RadioButton2", "CheckBox3"})
+        EXPECT_FALSE(ctl(b).enabled()) << b;
     EXPECT_TRUE(radio("RadioButton3"));
     EXPECT_TRUE(checked("CheckBox1"));
 
-    clickOn("BitBtn15");  // "Training" enables them and keeps what is checked
+    clickOn("BitBtn15"); // "Training" enables them and keeps what is checked
     EXPECT_TRUE(ctl("RadioButton1").enabled());
     EXPECT_TRUE(ctl("RadioButton2").enabled());
     EXPECT_TRUE(ctl("CheckBox3").enabled());
@@ -364,11 +409,13 @@ TEST_F(SetupTest, TrainingHidesTheCrowdAndStopsIt)
 {
     skipToMenu();
     clickOn("BitBtn15");
-    for (int n = 1; n <= 20; ++n) EXPECT_FALSE(ctl("man" + std::to_string(n)).visible()) << n;
+    for (int n = 1; n <= 20; ++n)
+        EXPECT_FALSE(ctl("man" + std::to_string(n)).visible()) << n;
     clickOn("BitBtn17");
-    clickOn("BitBtn1");  // "New" shows none of them
+    clickOn("BitBtn1"); // "New" shows none of them
     advance(2000);
-    for (int n = 1; n <= 20; ++n) EXPECT_FALSE(ctl("man" + std::to_string(n)).visible()) << n;
+    for (int n = 1; n <= 20; ++n)
+        EXPECT_FALSE(ctl("man" + std::to_string(n)).visible()) << n;
 }
 
 TEST_F(SetupTest, OnlyTheLevelStartReplacesATypedCarSpeedCode)
@@ -391,9 +438,9 @@ TEST_F(SetupTest, OnlyTheLevelStartReplacesATypedCarSpeedCode)
         start();
         skipToMenu();
         type("Edit2", c.text);
-        clickOn("BitBtn15");  // "Training" keeps it
+        clickOn("BitBtn15"); // "Training" keeps it
         clickOn("BitBtn17");
-        clickOn("BitBtn1");   // and so does "New"
+        clickOn("BitBtn1"); // and so does "New"
         EXPECT_EQ(as<vx::Edit>("Edit2").text(), c.text);
         clickOn("BitBtn2");
         clickOn("BitBtn11");
@@ -406,16 +453,20 @@ TEST_F(SetupTest, TheModesSwitchTheShortcutButtonsOnlyWhenShown)
     const char* buttons[] = {"Button2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6"};
     skipToMenu();
     clickOn("BitBtn11");
-    for (const char* b : buttons) EXPECT_TRUE(ctl(b).enabled()) << b << ": hidden, so left alone";
-    for (const char* b : buttons) ctl(b).setVisible(true);  // as the game code does
+    for (const char* b : buttons)
+        EXPECT_TRUE(ctl(b).enabled()) << b << ": hidden, so left alone";
+    for (const char* b : buttons)
+        ctl(b).setVisible(true); // as the game code does
     clickOn("BitBtn17");
     clickOn("BitBtn2");
     clickOn("BitBtn11");
-    for (const char* b : buttons) EXPECT_FALSE(ctl(b).enabled()) << b;
+    for (const char* b : buttons)
+        EXPECT_FALSE(ctl(b).enabled()) << b;
     clickOn("BitBtn17");
     clickOn("BitBtn2");
     clickOn("BitBtn15");
-    for (const char* b : buttons) EXPECT_TRUE(ctl(b).enabled()) << b;
+    for (const char* b : buttons)
+        EXPECT_TRUE(ctl(b).enabled()) << b;
 }
 
 TEST_F(SetupTest, TheCarSpeedBoxesKeepAChoiceOfAtMostOne)

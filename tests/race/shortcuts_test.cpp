@@ -11,7 +11,8 @@ protected:
     // The codes screen's game code shows all five; here they are shown directly.
     void showShortcuts()
     {
-        for (const char* b : {"Button2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6"}) ctl(b).setVisible(true);
+        for (const char* b : {"Button2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6"})
+            ctl(b).setVisible(true);
     }
     // A training run on "Simple" with the hazards out of the way and the shortcuts shown.
     void trainingWithShortcuts()
@@ -32,11 +33,11 @@ struct Shortcut {
 };
 
 const Shortcut kShortcuts[] = {
-    {"Button2", 316, 300, false, 262, 264},  // left deck
-    {"BitBtn3", 516, 500, false, 345, 347},  // middle deck
-    {"BitBtn4", 596, 580, false, 202, 204},  // upper deck
-    {"BitBtn5", 696, 680, true, 202, 204},   // upper deck, near its right end
-    {"BitBtn6", 892, 892, true, 281, 284},   // goal deck, just before the pad
+    {"Button2", 316, 300, false, 262, 264}, // left deck
+    {"BitBtn3", 516, 500, false, 345, 347}, // middle deck
+    {"BitBtn4", 596, 580, false, 202, 204}, // upper deck
+    {"BitBtn5", 696, 680, true, 202, 204},  // upper deck, near its right end
+    {"BitBtn6", 892, 892, true, 281, 284},  // goal deck, just before the pad
 };
 
 TEST_F(ShortcutTest, EachPutsTheCarHighAboveItsDeck)
@@ -88,7 +89,7 @@ TEST_F(ShortcutTest, AfterACrashOnlyTheLastTwoReviveTheCar)
         trainingWithShortcuts();
         placeCar(470, 344);
         setTop("s1", 343);
-        advance(1000);  // crashed under the middle press: "Dead!", result panel, keys locked
+        advance(1000); // crashed under the middle press: "Dead!", result panel, keys locked
         ASSERT_TRUE(crashed());
         ASSERT_TRUE(ctl("del").visible());
         ASSERT_FALSE(f1().Left1->enabled());

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <iterator>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -22,7 +22,7 @@ struct Entry {
     int left, top, width, height;
     bool visible;
     std::string picture;
-    const ControlDef* control;  // null for a scenery image
+    const ControlDef* control; // null for a scenery image
 };
 
 std::vector<Entry> flatten(const FormLayout& layout)
@@ -30,8 +30,8 @@ std::vector<Entry> flatten(const FormLayout& layout)
     std::vector<Entry> out;
     for (const LayoutItem& item : layout.items) {
         if (auto* c = std::get_if<ControlDef>(&item)) {
-            out.push_back({c->kind, std::string(c->name), std::string(c->parent), c->left, c->top, c->width,
-                           c->height, c->visible, std::string(c->picture), c});
+            out.push_back({c->kind, std::string(c->name), std::string(c->parent), c->left, c->top, c->width, c->height,
+                           c->visible, std::string(c->picture), c});
         } else {
             const auto& g = std::get<SceneryGroup>(item);
             for (const Placement& p : g.places)
@@ -72,13 +72,15 @@ const ControlDef& control(std::string_view name)
 TEST(MainLayout, TotalsPerKind)
 {
     std::map<Kind, int> count;
-    for (const Entry& e : mainEntries()) ++count[e.kind];
+    for (const Entry& e : mainEntries())
+        ++count[e.kind];
     const std::pair<Kind, int> expected[] = {
-        {Kind::Image, 298},   {Kind::Label, 27},       {Kind::Panel, 27}, {Kind::BitBtn, 37},
-        {Kind::Button, 3},    {Kind::CheckBox, 6},     {Kind::RadioButton, 6}, {Kind::Edit, 4},
-        {Kind::Memo, 1},      {Kind::TrackBar, 1},     {Kind::ScrollBar, 1},   {Kind::Form, 0},
+        {Kind::Image, 298}, {Kind::Label, 27},   {Kind::Panel, 27},      {Kind::BitBtn, 37},
+        {Kind::Button, 3},  {Kind::CheckBox, 6}, {Kind::RadioButton, 6}, {Kind::Edit, 4},
+        {Kind::Memo, 1},    {Kind::TrackBar, 1}, {Kind::ScrollBar, 1},   {Kind::Form, 0},
     };
-    for (auto [kind, n] : expected) EXPECT_EQ(count[kind], n) << "kind " << int(kind);
+    for (auto [kind, n] : expected)
+        EXPECT_EQ(count[kind], n) << "kind " << int(kind);
     EXPECT_EQ(form1Layout().timers.size(), 37u);
 }
 
@@ -96,16 +98,17 @@ TEST(MainLayout, ImagesPerPicture)
     for (const Entry& e : mainEntries())
         if (e.kind == Kind::Image) ++uses[e.picture];
     const std::pair<const char*, int> expected[] = {
-        {"A", 127}, {"B", 86}, {"C", 20}, {"D", 11}, {"E", 3}, {"F", 3}, {"G", 2}, {"H", 2},
-        {"car", 4}, {"checkpoint", 10}, {"road", 1}, {"landscape", 1}, {"backdrop", 1}, {"", 2},
-        {"wreck", 1}, {"flame", 1}, {"spray", 1}, {"cl3", 1}, {"cl4", 1},
+        {"A", 127},   {"B", 86},    {"C", 20},          {"D", 11},   {"E", 3},         {"F", 3},        {"G", 2},
+        {"H", 2},     {"car", 4},   {"checkpoint", 10}, {"road", 1}, {"landscape", 1}, {"backdrop", 1}, {"", 2},
+        {"wreck", 1}, {"flame", 1}, {"spray", 1},       {"cl3", 1},  {"cl4", 1},
     };
     int total = 0;
     for (auto [picture, n] : expected) {
         EXPECT_EQ(uses[picture], n) << "picture \"" << picture << "\"";
         total += n;
     }
-    for (int i = 1; i <= 20; ++i) EXPECT_EQ(uses["man" + std::to_string(i)], 1) << "man" << i;
+    for (int i = 1; i <= 20; ++i)
+        EXPECT_EQ(uses["man" + std::to_string(i)], 1) << "man" << i;
     EXPECT_EQ(total + 20, 298);
 }
 
@@ -116,8 +119,8 @@ TEST(MainLayout, SceneryGroupSizes)
         if (auto* g = std::get_if<SceneryGroup>(&item))
             groups[{std::string(g->parent), std::string(g->picture)}] += g->places.size();
     const std::map<std::pair<std::string, std::string>, std::size_t> expected = {
-        {{"Panel1", "road"}, 1}, {{"Panel1", "B"}, 32}, {{"Panel1", "A"}, 102}, {{"Panel1", "E"}, 2},
-        {{"Panel1", "D"}, 5},    {{"Panel1", "C"}, 9},  {{"Panel1", ""}, 2},    {{"Panel1", "F"}, 1},
+        {{"Panel1", "road"}, 1}, {{"Panel1", "B"}, 32},  {{"Panel1", "A"}, 102}, {{"Panel1", "E"}, 2},
+        {{"Panel1", "D"}, 5},    {{"Panel1", "C"}, 9},   {{"Panel1", ""}, 2},    {{"Panel1", "F"}, 1},
         {{"active", "B"}, 6},    {{"Panel16", "A"}, 22}, {{"Panel16", "C"}, 10}, {{"Panel16", "B"}, 46},
         {{"Panel16", "D"}, 6},
     };
@@ -127,11 +130,14 @@ TEST(MainLayout, SceneryGroupSizes)
 TEST(MainLayout, NamesAreUnique)
 {
     std::set<std::string> seen;
-    for (const Entry& e : mainEntries()) EXPECT_TRUE(seen.insert(e.name).second) << e.name;
+    for (const Entry& e : mainEntries())
+        EXPECT_TRUE(seen.insert(e.name).second) << e.name;
     std::set<std::string> timers;
-    for (const TimerDef& t : form1Layout().timers) EXPECT_TRUE(timers.insert(std::string(t.name)).second) << t.name;
+    for (const TimerDef& t : form1Layout().timers)
+        EXPECT_TRUE(timers.insert(std::string(t.name)).second) << t.name;
     std::set<std::string> items;
-    for (const MenuDef& m : form1Layout().menu) EXPECT_TRUE(items.insert(std::string(m.name)).second) << m.name;
+    for (const MenuDef& m : form1Layout().menu)
+        EXPECT_TRUE(items.insert(std::string(m.name)).second) << m.name;
 }
 
 TEST(MainLayout, EveryParentIsAPanelDeclaredBeforeItsChildren)
@@ -151,8 +157,8 @@ TEST(MainLayout, TopLevelOrder)
     for (const Entry& e : mainEntries())
         if (e.parent.empty()) top.push_back(e.name);
     const std::vector<std::string> expected = {
-        "Label1", "Panel2", "Button5", "Panel1", "BitBtn1", "BitBtn2", "Button2", "BitBtn3", "BitBtn4",
-        "BitBtn5", "BitBtn6", "BitBtn12", "STR", "c", "menu", "i", "o", "code", "Panel16",
+        "Label1",  "Panel2",   "Button5", "Panel1", "BitBtn1", "BitBtn2", "Button2", "BitBtn3", "BitBtn4", "BitBtn5",
+        "BitBtn6", "BitBtn12", "STR",     "c",      "menu",    "i",       "o",       "code",    "Panel16",
     };
     EXPECT_EQ(top, expected);
 }
@@ -162,11 +168,12 @@ TEST(MainLayout, RacePanelPaintingOrder)
     // Later is drawn on top: backdrop and landscape at the back, the road on
     // them, the car group over every other race image, the flame over the car.
     const std::pair<const char*, const char*> below[] = {
-        {"Image157", "Image1"}, {"Image1", "Image8"},  {"Image8", "Image9"},  {"Image9", "fu1"},
-        {"Image8", "man1"},     {"Image14", "a1"},     {"a1", "a1b"},         {"man20", "vc1"},
-        {"vc1", "v1"},          {"v1", "t1"},          {"Image8", "Label2"},  {"bas", "s"},
+        {"Image157", "Image1"}, {"Image1", "Image8"}, {"Image8", "Image9"}, {"Image9", "fu1"},
+        {"Image8", "man1"},     {"Image14", "a1"},    {"a1", "a1b"},        {"man20", "vc1"},
+        {"vc1", "v1"},          {"v1", "t1"},         {"Image8", "Label2"}, {"bas", "s"},
     };
-    for (auto [lower, upper] : below) EXPECT_LT(indexOf(lower), indexOf(upper)) << lower << " below " << upper;
+    for (auto [lower, upper] : below)
+        EXPECT_LT(indexOf(lower), indexOf(upper)) << lower << " below " << upper;
     for (const Entry& e : mainEntries()) {
         if (e.parent == "Panel1" && e.kind == Kind::Image && e.name != "v1" && e.name != "t1" && e.name != "vc1") {
             EXPECT_LT(indexOf(e.name), indexOf("vc1")) << e.name;
@@ -176,38 +183,63 @@ TEST(MainLayout, RacePanelPaintingOrder)
 
 TEST(MainLayout, Sprites)
 {
-    struct Row { const char* name; const char* parent; int left, top, width, height; bool visible; const char* picture; };
+    struct Row {
+        const char* name;
+        const char* parent;
+        int left, top, width, height;
+        bool visible;
+        const char* picture;
+    };
     const Row rows[] = {
-        {"v1", "Panel1", 16, 504, 33, 33, true, "car"},       {"vc1", "Panel1", 16, 504, 33, 33, false, "wreck"},
-        {"t1", "Panel1", 0, 520, 25, 25, false, "flame"},     {"a1", "Panel1", 562, 353, 33, 33, true, "B"},
-        {"a1b", "Panel1", 562, 337, 33, 33, true, "E"},       {"o1", "Panel1", 184, 472, 33, 25, true, "C"},
-        {"s1", "Panel1", 474, 345, 33, 25, true, "G"},        {"s2", "Panel1", 654, 163, 34, 33, true, "F"},
-        {"fu1", "Panel1", 263, 490, 33, 33, true, "spray"},   {"mov1", "Panel1", 812, 247, 33, 33, true, "A"},
-        {"mov2", "Panel1", 828, 247, 33, 33, true, "A"},      {"mov3", "Panel1", 820, 303, 25, 33, true, "A"},
-        {"mov4", "Panel1", 868, 272, 25, 33, true, "H"},      {"mov5", "Panel1", 884, 272, 33, 33, true, "H"},
-        {"p1", "Panel1", 327, 188, 33, 33, true, "checkpoint"}, {"p2", "Panel1", 311, 396, 34, 37, true, "checkpoint"},
-        {"p3", "Panel1", 607, 276, 33, 33, true, "checkpoint"}, {"p4", "Panel1", 653, 352, 33, 33, true, "checkpoint"},
-        {"p5", "Panel1", 663, 420, 33, 33, true, "checkpoint"}, {"p6", "Panel1", 743, 340, 33, 33, true, "checkpoint"},
-        {"p7", "Panel1", 735, 236, 33, 33, true, "checkpoint"}, {"p8", "Panel1", 919, 284, 33, 33, true, "checkpoint"},
-        {"p9", "Panel1", 423, 404, 33, 33, true, "checkpoint"}, {"p10", "Panel1", 847, 284, 33, 33, true, "checkpoint"},
+        {"v1", "Panel1", 16, 504, 33, 33, true, "car"},
+        {"vc1", "Panel1", 16, 504, 33, 33, false, "wreck"},
+        {"t1", "Panel1", 0, 520, 25, 25, false, "flame"},
+        {"a1", "Panel1", 562, 353, 33, 33, true, "B"},
+        {"a1b", "Panel1", 562, 337, 33, 33, true, "E"},
+        {"o1", "Panel1", 184, 472, 33, 25, true, "C"},
+        {"s1", "Panel1", 474, 345, 33, 25, true, "G"},
+        {"s2", "Panel1", 654, 163, 34, 33, true, "F"},
+        {"fu1", "Panel1", 263, 490, 33, 33, true, "spray"},
+        {"mov1", "Panel1", 812, 247, 33, 33, true, "A"},
+        {"mov2", "Panel1", 828, 247, 33, 33, true, "A"},
+        {"mov3", "Panel1", 820, 303, 25, 33, true, "A"},
+        {"mov4", "Panel1", 868, 272, 25, 33, true, "H"},
+        {"mov5", "Panel1", 884, 272, 33, 33, true, "H"},
+        {"p1", "Panel1", 327, 188, 33, 33, true, "checkpoint"},
+        {"p2", "Panel1", 311, 396, 34, 37, true, "checkpoint"},
+        {"p3", "Panel1", 607, 276, 33, 33, true, "checkpoint"},
+        {"p4", "Panel1", 653, 352, 33, 33, true, "checkpoint"},
+        {"p5", "Panel1", 663, 420, 33, 33, true, "checkpoint"},
+        {"p6", "Panel1", 743, 340, 33, 33, true, "checkpoint"},
+        {"p7", "Panel1", 735, 236, 33, 33, true, "checkpoint"},
+        {"p8", "Panel1", 919, 284, 33, 33, true, "checkpoint"},
+        {"p9", "Panel1", 423, 404, 33, 33, true, "checkpoint"},
+        {"p10", "Panel1", 847, 284, 33, 33, true, "checkpoint"},
         {"a", "Panel1", 764, 523, 33, 33, true, "car"},
         {"Image1", "Panel1", 0, 384, 1013, 121, true, "landscape"},
         {"Image157", "Panel1", 0, 232, 1009, 273, false, "backdrop"},
         {"Image8", "Panel1", 0, 499, 1013, 65, true, "road"},
         {"Image68", "Panel1", 477, 79, 105, 105, true, ""},
-        {"man1", "Panel1", 56, 495, 33, 33, false, "man1"},   {"man2", "Panel1", 56, 495, 33, 33, true, "man2"},
-        {"man15", "Panel1", 32, 512, 33, 105, true, "man15"}, {"man20", "Panel1", 16, 520, 33, 33, false, "man20"},
-        {"v2", "active", 72, 58, 41, 41, true, "car"},        {"Image163", "active", 160, 64, 33, 33, true, "B"},
-        {"vx1", "Panel16", 8, 312, 105, 105, true, "car"},    {"cl1", "Panel16", 240, 288, 105, 89, true, "G"},
-        {"cl4", "Panel16", 792, 304, 105, 33, true, "cl4"},   {"clx", "Panel16", 616, 320, 33, 33, true, "B"},
-        {"Image245", "Panel16", 656, 336, 33, 41, true, "A"}, {"Image166", "Panel16", 240, 256, 105, 81, true, "B"},
+        {"man1", "Panel1", 56, 495, 33, 33, false, "man1"},
+        {"man2", "Panel1", 56, 495, 33, 33, true, "man2"},
+        {"man15", "Panel1", 32, 512, 33, 105, true, "man15"},
+        {"man20", "Panel1", 16, 520, 33, 33, false, "man20"},
+        {"v2", "active", 72, 58, 41, 41, true, "car"},
+        {"Image163", "active", 160, 64, 33, 33, true, "B"},
+        {"vx1", "Panel16", 8, 312, 105, 105, true, "car"},
+        {"cl1", "Panel16", 240, 288, 105, 89, true, "G"},
+        {"cl4", "Panel16", 792, 304, 105, 33, true, "cl4"},
+        {"clx", "Panel16", 616, 320, 33, 33, true, "B"},
+        {"Image245", "Panel16", 656, 336, 33, 41, true, "A"},
+        {"Image166", "Panel16", 240, 256, 105, 81, true, "B"},
     };
     for (const Row& r : rows) {
         const Entry& e = entry(r.name);
         EXPECT_EQ(e.kind, Kind::Image) << r.name;
         EXPECT_EQ(e.parent, r.parent) << r.name;
         EXPECT_EQ((std::vector<int>{e.left, e.top, e.width, e.height}),
-                  (std::vector<int>{r.left, r.top, r.width, r.height})) << r.name;
+                  (std::vector<int>{r.left, r.top, r.width, r.height}))
+            << r.name;
         EXPECT_EQ(e.visible, r.visible) << r.name;
         EXPECT_EQ(e.picture, r.picture) << r.name;
     }
@@ -222,7 +254,14 @@ TEST(MainLayout, Sprites)
 
 TEST(MainLayout, Controls)
 {
-    struct Row { const char* name; Kind kind; const char* parent; int left, top, width, height; bool visible; const char* caption; };
+    struct Row {
+        const char* name;
+        Kind kind;
+        const char* parent;
+        int left, top, width, height;
+        bool visible;
+        const char* caption;
+    };
     const Row rows[] = {
         {"Panel1", Kind::Panel, "", 8, 40, 1009, 561, true, ""},
         {"menu", Kind::Panel, "", 8, 0, 1017, 697, true, ""},
@@ -256,7 +295,8 @@ TEST(MainLayout, Controls)
         EXPECT_EQ(c.kind, r.kind) << r.name;
         EXPECT_EQ(c.parent, r.parent) << r.name;
         EXPECT_EQ((std::vector<int>{c.left, c.top, c.width, c.height}),
-                  (std::vector<int>{r.left, r.top, r.width, r.height})) << r.name;
+                  (std::vector<int>{r.left, r.top, r.width, r.height}))
+            << r.name;
         EXPECT_EQ(c.visible, r.visible) << r.name;
         EXPECT_EQ(c.caption, r.caption) << r.name;
     }
@@ -270,12 +310,17 @@ TEST(MainLayout, ColoursAndFonts)
     EXPECT_EQ(control("del").color, clRed);
     EXPECT_EQ(control("Panel7").color, rgb(168, 168, 168));
     EXPECT_FALSE(control("menu").color.has_value());
-    struct Row { const char* name; int height; Color color; bool bold, italic; };
+    struct Row {
+        const char* name;
+        int height;
+        Color color;
+        bool bold, italic;
+    };
     const Row rows[] = {
-        {"Label1", 16, clRed, true, true},     {"win", 32, clWhite, true, false},
-        {"LT", 11, clWhite, true, false},      {"CheckBox2", 13, clNavy, true, false},
+        {"Label1", 16, clRed, true, true},      {"win", 32, clWhite, true, false},
+        {"LT", 11, clWhite, true, false},       {"CheckBox2", 13, clNavy, true, false},
         {"Label23", 96, clSilver, true, false}, {"BitBtn7", 19, clBlack, false, false},
-        {"Edit1", 16, clBlack, true, false},   {"Edit2", 16, clBlack, false, false},
+        {"Edit1", 16, clBlack, true, false},    {"Edit2", 16, clBlack, false, false},
     };
     for (const Row& r : rows) {
         const auto& f = control(r.name).font;
@@ -295,12 +340,15 @@ TEST(MainLayout, ChecksAndRanges)
     std::vector<std::string> checkedBoxes;
     for (const Entry& e : mainEntries()) {
         if (!e.control || !e.control->checked) continue;
-        if (e.kind == Kind::RadioButton) checkedRadios[e.parent].push_back(e.name);
-        else if (e.kind == Kind::CheckBox) checkedBoxes.push_back(e.name);
-        else ADD_FAILURE() << e.name << " cannot be checked";
+        if (e.kind == Kind::RadioButton)
+            checkedRadios[e.parent].push_back(e.name);
+        else if (e.kind == Kind::CheckBox)
+            checkedBoxes.push_back(e.name);
+        else
+            ADD_FAILURE() << e.name << " cannot be checked";
     }
-    EXPECT_EQ(checkedRadios, (std::map<std::string, std::vector<std::string>>{
-                                 {"Panel4", {"RadioButton2"}}, {"Panel15", {"RadioButton6"}}}));
+    EXPECT_EQ(checkedRadios, (std::map<std::string, std::vector<std::string>>{{"Panel4", {"RadioButton2"}},
+                                                                              {"Panel15", {"RadioButton6"}}}));
     EXPECT_EQ(checkedBoxes, (std::vector<std::string>{"CheckBox1", "CheckBox5"}));
 
     EXPECT_EQ(control("TrackBar1").max, 2);
@@ -318,13 +366,23 @@ TEST(MainLayout, ChecksAndRanges)
 TEST(MainLayout, ClickHandlers)
 {
     const std::pair<const char*, const char*> rows[] = {
-        {"Button5", "Button5Click"},  {"c", "cClick"},              {"be", "beClick"},
-        {"bi", "biClick"},            {"N", "BitBtn15Click"},       {"BitBtn25", "BitBtn11Click"},
-        {"BitBtn27", "BitBtn2Click"}, {"BitBtn17", "BitBtn17Click"}, {"Button1", "Button1Click"},
-        {"Button2", "Button2Click"},  {"CheckBox1", "CheckBox1Click"}, {"CheckBox6", "CheckBox6Click"},
-        {"BitBtn33", "BitBtn33Click"}, {"BitBtn16", "BitBtn16Click"},
+        {"Button5", "Button5Click"},
+        {"c", "cClick"},
+        {"be", "beClick"},
+        {"bi", "biClick"},
+        {"N", "BitBtn15Click"},
+        {"BitBtn25", "BitBtn11Click"},
+        {"BitBtn27", "BitBtn2Click"},
+        {"BitBtn17", "BitBtn17Click"},
+        {"Button1", "Button1Click"},
+        {"Button2", "Button2Click"},
+        {"CheckBox1", "CheckBox1Click"},
+        {"CheckBox6", "CheckBox6Click"},
+        {"BitBtn33", "BitBtn33Click"},
+        {"BitBtn16", "BitBtn16Click"},
     };
-    for (auto [name, handler] : rows) EXPECT_EQ(control(name).onClick, handler) << name;
+    for (auto [name, handler] : rows)
+        EXPECT_EQ(control(name).onClick, handler) << name;
 
     for (const Entry& e : mainEntries()) {
         if (!e.control) continue;
@@ -342,25 +400,37 @@ TEST(MainLayout, Timers)
         if (t.enabled) enabled.emplace_back(t.name);
     }
     EXPECT_EQ(order, (std::vector<std::string>{
-                         "Timer1", "Timer2", "Timer3", "Timer4", "Timer5", "Timer6", "Timer7", "Timer8",
-                         "Timer9", "Timer10", "Timer11", "as", "Timer12", "Timer13", "Tfu2", "Tfu1",
-                         "Timer14", "Timer15", "Timer16", "Timer17", "Punkte", "Timer", "Timer18", "Tman1",
-                         "Tman2", "Tman3", "Tman4", "Tcode", "Tauto", "Timer19", "Timer20", "Timer21",
-                         "Timer22", "tt1", "tt2", "tt3", "tt4"}));
+                         "Timer1",  "Timer2",  "Timer3",  "Timer4",  "Timer5",  "Timer6",  "Timer7",  "Timer8",
+                         "Timer9",  "Timer10", "Timer11", "as",      "Timer12", "Timer13", "Tfu2",    "Tfu1",
+                         "Timer14", "Timer15", "Timer16", "Timer17", "Punkte",  "Timer",   "Timer18", "Tman1",
+                         "Tman2",   "Tman3",   "Tman4",   "Tcode",   "Tauto",   "Timer19", "Timer20", "Timer21",
+                         "Timer22", "tt1",     "tt2",     "tt3",     "tt4"}));
     // The timers that tick from the first loop iteration, plus Tfu1, which has no handler.
-    EXPECT_EQ(enabled, (std::vector<std::string>{
-                           "Timer2", "Timer5", "Timer6", "Timer10", "Timer11", "Timer12", "Timer13", "Tfu1",
-                           "Timer15", "Timer17", "Punkte", "Timer", "Tman1", "Tcode", "Tauto", "Timer21", "tt1"}));
+    EXPECT_EQ(enabled, (std::vector<std::string>{"Timer2", "Timer5", "Timer6", "Timer10", "Timer11", "Timer12",
+                                                 "Timer13", "Tfu1", "Timer15", "Timer17", "Punkte", "Timer", "Tman1",
+                                                 "Tcode", "Tauto", "Timer21", "tt1"}));
 
-    struct Row { const char* name; std::uint32_t interval; bool enabled; const char* handler; };
+    struct Row {
+        const char* name;
+        std::uint32_t interval;
+        bool enabled;
+        const char* handler;
+    };
     const Row rows[] = {
-        {"Timer1", 1, false, "Timer1Timer"},   {"as", 1, false, "asTimer"},
-        {"Tfu2", 100, false, ""},              {"Tfu1", 1, true, ""},
-        {"Punkte", 1, true, "PunkteTimer"},    {"Timer", 1000, true, "TimerTimer"},
-        {"Tman2", 300, false, "Tman2Timer"},   {"Tauto", 4000, true, "TautoTimer"},
-        {"Timer19", 8000, false, "Timer19Timer"}, {"Timer20", 50, false, "Timer20Timer"},
-        {"Timer22", 5000, false, "Timer22Timer"}, {"tt2", 400, false, "tt2Timer"},
-        {"tt3", 100, false, "tt3Timer"},       {"tt4", 300, false, "tt4Timer"},
+        {"Timer1", 1, false, "Timer1Timer"},
+        {"as", 1, false, "asTimer"},
+        {"Tfu2", 100, false, ""},
+        {"Tfu1", 1, true, ""},
+        {"Punkte", 1, true, "PunkteTimer"},
+        {"Timer", 1000, true, "TimerTimer"},
+        {"Tman2", 300, false, "Tman2Timer"},
+        {"Tauto", 4000, true, "TautoTimer"},
+        {"Timer19", 8000, false, "Timer19Timer"},
+        {"Timer20", 50, false, "Timer20Timer"},
+        {"Timer22", 5000, false, "Timer22Timer"},
+        {"tt2", 400, false, "tt2Timer"},
+        {"tt3", 100, false, "tt3Timer"},
+        {"tt4", 300, false, "tt4Timer"},
     };
     for (const Row& r : rows) {
         auto it = std::find_if(timers.begin(), timers.end(), [&](const TimerDef& t) { return t.name == r.name; });
@@ -379,7 +449,14 @@ TEST(MainLayout, Timers)
 
 TEST(MainLayout, Menu)
 {
-    struct Row { const char* name; const char* caption; const char* parent; const char* shortCut; bool visible; const char* onClick; };
+    struct Row {
+        const char* name;
+        const char* caption;
+        const char* parent;
+        const char* shortCut;
+        bool visible;
+        const char* onClick;
+    };
     const Row rows[] = {
         {"N1", "   ", "", "", true, ""},
         {"Car1", "Car", "", "", false, ""},
@@ -408,22 +485,30 @@ TEST(MainLayout, Menu)
 TEST(FormLayouts, ThreeForms)
 {
     struct Row {
-        const FormLayout& layout; const char* caption; int left, top, clientWidth, clientHeight;
-        BorderStyle border; WindowState state; Color color; bool visible; const char* icon; Cursor cursor;
+        const FormLayout& layout;
+        const char* caption;
+        int left, top, clientWidth, clientHeight;
+        BorderStyle border;
+        WindowState state;
+        Color color;
+        bool visible;
+        const char* icon;
+        Cursor cursor;
     };
     const Row rows[] = {
         {form1Layout(), "Velorix", 5, 624, 170, 46, BorderStyle::bsDialog, WindowState::wsNormal, clBtnFace, true,
          "icon_main", Cursor::crDefault},
-        {form2Layout(), "Form2", 200, 116, 429, 275, BorderStyle::bsSingle, WindowState::wsNormal, clBtnFace, false,
-         "", Cursor::crDefault},
-        {form3Layout(), "Scaling", 1, 0, 433, 280, BorderStyle::bsSingle, WindowState::wsMinimized, clBackground,
-         true, "icon_scaling", Cursor::crHourGlass},
+        {form2Layout(), "Form2", 200, 116, 429, 275, BorderStyle::bsSingle, WindowState::wsNormal, clBtnFace, false, "",
+         Cursor::crDefault},
+        {form3Layout(), "Scaling", 1, 0, 433, 280, BorderStyle::bsSingle, WindowState::wsMinimized, clBackground, true,
+         "icon_scaling", Cursor::crHourGlass},
     };
     for (const Row& r : rows) {
         const FormDef& f = r.layout.form;
         EXPECT_EQ(f.caption, r.caption);
         EXPECT_EQ((std::vector<int>{f.left, f.top, f.clientWidth, f.clientHeight}),
-                  (std::vector<int>{r.left, r.top, r.clientWidth, r.clientHeight})) << r.caption;
+                  (std::vector<int>{r.left, r.top, r.clientWidth, r.clientHeight}))
+            << r.caption;
         EXPECT_EQ(f.borderStyle, r.border) << r.caption;
         EXPECT_EQ(f.windowState, r.state) << r.caption;
         EXPECT_EQ(f.color, r.color) << r.caption;
@@ -443,8 +528,10 @@ TEST(FormLayouts, ScalingTimers)
 {
     const auto& timers = form3Layout().timers;
     const TimerDef expected[] = {
-        {"Timer1", 500, true, "Timer1Timer"}, {"Timer2", 800, false, "Timer2Timer"},
-        {"Timer3", 2000, false, "Timer3Timer"}, {"Timer4", 1000, false, "Timer4Timer"},
+        {"Timer1", 500, true, "Timer1Timer"},
+        {"Timer2", 800, false, "Timer2Timer"},
+        {"Timer3", 2000, false, "Timer3Timer"},
+        {"Timer4", 1000, false, "Timer4Timer"},
     };
     ASSERT_EQ(timers.size(), std::size(expected));
     for (std::size_t i = 0; i < timers.size(); ++i) {

@@ -18,11 +18,14 @@
 
 namespace {
 
-std::vector<std::string> expectedIconIds() {
-    std::vector<std::string> ids{"A", "B", "C", "D", "E", "F", "G", "H", "car", "checkpoint", "wreck", "flame",
-                                 "spray", "spray1", "spray2", "spray4"};
-    for (int i = 1; i <= 20; ++i) ids.push_back("man" + std::to_string(i));
-    for (const char* id : {"cl3", "cl4", "icon_main", "icon_scaling"}) ids.emplace_back(id);
+std::vector<std::string> expectedIconIds()
+{
+    std::vector<std::string> ids{"A",   "B",          "C",     "D",     "E",     "F",      "G",      "H",
+                                 "car", "checkpoint", "wreck", "flame", "spray", "spray1", "spray2", "spray4"};
+    for (int i = 1; i <= 20; ++i)
+        ids.push_back("man" + std::to_string(i));
+    for (const char* id : {"cl3", "cl4", "icon_main", "icon_scaling"})
+        ids.emplace_back(id);
     return ids;
 }
 
@@ -40,7 +43,8 @@ const BitmapCase kBitmaps[] = {
     {"landcard", 1277, 123, vx::makeLandCardBitmap},
 };
 
-std::set<QRgb> opaqueColours(const QImage& img) {
+std::set<QRgb> opaqueColours(const QImage& img)
+{
     std::set<QRgb> out;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
@@ -48,21 +52,26 @@ std::set<QRgb> opaqueColours(const QImage& img) {
     return out;
 }
 
-int countTransparent(const QImage& img) {
+int countTransparent(const QImage& img)
+{
     int n = 0;
     for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) n += qAlpha(img.pixel(x, y)) == 0 ? 1 : 0;
+        for (int x = 0; x < img.width(); ++x)
+            n += qAlpha(img.pixel(x, y)) == 0 ? 1 : 0;
     return n;
 }
 
-int countDifferent(const QImage& a, const QImage& b) {
+int countDifferent(const QImage& a, const QImage& b)
+{
     int n = 0;
     for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+        for (int x = 0; x < a.width(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
     return n;
 }
 
-QImage readIco(const QByteArray& bytes) {
+QImage readIco(const QByteArray& bytes)
+{
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -70,22 +79,27 @@ QImage readIco(const QByteArray& bytes) {
     return reader.read().convertToFormat(QImage::Format_ARGB32);
 }
 
-std::uint32_t le32(const QByteArray& b, int at) {
+std::uint32_t le32(const QByteArray& b, int at)
+{
     std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
+    for (int i = 3; i >= 0; --i)
+        v = (v << 8) | static_cast<unsigned char>(b[at + i]);
     return v;
 }
 
-TEST(PictureLibrary, ListsExactlyTheKnownIds) {
+TEST(PictureLibrary, ListsExactlyTheKnownIds)
+{
     std::vector<std::string> expected = expectedIconIds();
-    for (const BitmapCase& b : kBitmaps) expected.emplace_back(b.id);
+    for (const BitmapCase& b : kBitmaps)
+        expected.emplace_back(b.id);
     std::vector<std::string> actual = vx::allPictureIds();
     std::sort(expected.begin(), expected.end());
     std::sort(actual.begin(), actual.end());
     EXPECT_EQ(actual, expected);
 }
 
-TEST(PictureLibrary, IconsAre32x32TransparentAndAtMost16Colours) {
+TEST(PictureLibrary, IconsAre32x32TransparentAndAtMost16Colours)
+{
     for (const std::string& id : expectedIconIds()) {
         SCOPED_TRACE(id);
         EXPECT_TRUE(vx::isIconId(id));
@@ -99,11 +113,13 @@ TEST(PictureLibrary, IconsAre32x32TransparentAndAtMost16Colours) {
         const std::set<QRgb> colours = opaqueColours(img);
         EXPECT_LE(colours.size(), 16u);
         EXPECT_GE(colours.size(), 3u) << "an outline, a fill and a highlight at least";
-        for (QRgb c : colours) EXPECT_EQ(qAlpha(c), 255);
+        for (QRgb c : colours)
+            EXPECT_EQ(qAlpha(c), 255);
     }
 }
 
-TEST(PictureLibrary, BitmapsHaveTheirSizeAndAreOpaque) {
+TEST(PictureLibrary, BitmapsHaveTheirSizeAndAreOpaque)
+{
     for (const BitmapCase& b : kBitmaps) {
         SCOPED_TRACE(b.id);
         EXPECT_FALSE(vx::isIconId(b.id));
@@ -115,7 +131,8 @@ TEST(PictureLibrary, BitmapsHaveTheirSizeAndAreOpaque) {
     }
 }
 
-TEST(PictureLibrary, BitmapGeneratorsAreDeterministicAndBuiltAlike) {
+TEST(PictureLibrary, BitmapGeneratorsAreDeterministicAndBuiltAlike)
+{
     for (const BitmapCase& b : kBitmaps) {
         SCOPED_TRACE(b.id);
         const QImage first = b.make();
@@ -126,7 +143,8 @@ TEST(PictureLibrary, BitmapGeneratorsAreDeterministicAndBuiltAlike) {
     }
 }
 
-TEST(PictureLibrary, BuiltIconsAreTheirXpmFiles) {
+TEST(PictureLibrary, BuiltIconsAreTheirXpmFiles)
+{
     ASSERT_EQ(vx::kIconXpms.size(), expectedIconIds().size());
     for (const vx::IconXpm& e : vx::kIconXpms) {
         SCOPED_TRACE(std::string(e.id));
@@ -136,7 +154,8 @@ TEST(PictureLibrary, BuiltIconsAreTheirXpmFiles) {
     }
 }
 
-TEST(PictureLibrary, UnknownIdsGiveNullImages) {
+TEST(PictureLibrary, UnknownIdsGiveNullImages)
+{
     for (const char* id : {"", "a", "car ", "Car", "man0", "man21", "spray3", "icon", "roads"}) {
         SCOPED_TRACE(id);
         EXPECT_TRUE(vx::sceneImage(id).isNull());
@@ -144,14 +163,16 @@ TEST(PictureLibrary, UnknownIdsGiveNullImages) {
     }
 }
 
-TEST(PictureLibrary, RepeatedLookupsShareOneCachedImage) {
+TEST(PictureLibrary, RepeatedLookupsShareOneCachedImage)
+{
     for (const char* id : {"car", "road"}) {
         SCOPED_TRACE(id);
         EXPECT_EQ(vx::sceneImage(id).cacheKey(), vx::sceneImage(id).cacheKey());
     }
 }
 
-TEST(PictureLibrary, SpectatorFramesDifferOnlySlightly) {
+TEST(PictureLibrary, SpectatorFramesDifferOnlySlightly)
+{
     std::vector<std::set<QRgb>> outfits;
     for (int n = 1; n <= 20; n += 2) {
         const std::string a = "man" + std::to_string(n), b = "man" + std::to_string(n + 1);
@@ -166,7 +187,8 @@ TEST(PictureLibrary, SpectatorFramesDifferOnlySlightly) {
             EXPECT_NE(outfits[i], outfits[j]) << "spectators " << i + 1 << " and " << j + 1 << " dress alike";
 }
 
-TEST(PictureLibrary, SprayFramesAreAllDifferent) {
+TEST(PictureLibrary, SprayFramesAreAllDifferent)
+{
     const char* frames[] = {"spray", "spray1", "spray2", "spray4"};
     for (int i = 0; i < 4; ++i)
         for (int j = i + 1; j < 4; ++j)
@@ -174,20 +196,22 @@ TEST(PictureLibrary, SprayFramesAreAllDifferent) {
                 << frames[i] << " vs " << frames[j];
 }
 
-TEST(IcoWriter, WritesOne16ColourImageWithMask) {
+TEST(IcoWriter, WritesOne16ColourImageWithMask)
+{
     const QByteArray ico = vx::encodeIco16(vx::sceneImage("spray1"));
     ASSERT_EQ(ico.size(), 6 + 16 + 40 + 16 * 4 + 32 * 16 + 32 * 4);
     EXPECT_EQ(ico.left(6), QByteArray("\0\0\1\0\1\0", 6));
     EXPECT_EQ(static_cast<unsigned char>(ico[6]), 32);
     EXPECT_EQ(static_cast<unsigned char>(ico[8]), 16);
-    EXPECT_EQ(le32(ico, 18), 22u);  // image offset
-    EXPECT_EQ(le32(ico, 22), 40u);  // BITMAPINFOHEADER
+    EXPECT_EQ(le32(ico, 18), 22u); // image offset
+    EXPECT_EQ(le32(ico, 22), 40u); // BITMAPINFOHEADER
     EXPECT_EQ(le32(ico, 26), 32u);
-    EXPECT_EQ(le32(ico, 30), 64u);  // XOR image plus AND mask
+    EXPECT_EQ(le32(ico, 30), 64u); // XOR image plus AND mask
     EXPECT_EQ(static_cast<unsigned char>(ico[36]), 4);
 }
 
-TEST(IcoWriter, RoundTripsThroughQtsReader) {
+TEST(IcoWriter, RoundTripsThroughQtsReader)
+{
     ASSERT_TRUE(QImageReader::supportedImageFormats().contains("ico")) << "Qt's ico plugin is missing";
     for (const std::string& id : expectedIconIds()) {
         SCOPED_TRACE(id);
@@ -198,7 +222,8 @@ TEST(IcoWriter, RoundTripsThroughQtsReader) {
     }
 }
 
-TEST(IcoWriter, ReadsBackFromAFileLikeTheGameDoes) {
+TEST(IcoWriter, ReadsBackFromAFileLikeTheGameDoes)
+{
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("fushb.ico");
@@ -210,7 +235,8 @@ TEST(IcoWriter, ReadsBackFromAFileLikeTheGameDoes) {
     EXPECT_EQ(countDifferent(vx::sceneImage("spray1"), back), 0);
 }
 
-TEST(IcoWriter, QuantisesRicherIconsTo16ColoursKeepingTheMask) {
+TEST(IcoWriter, QuantisesRicherIconsTo16ColoursKeepingTheMask)
+{
     QImage rich(32, 32, QImage::Format_ARGB32);
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
@@ -223,7 +249,8 @@ TEST(IcoWriter, QuantisesRicherIconsTo16ColoursKeepingTheMask) {
             EXPECT_EQ(qAlpha(back.pixel(x, y)) == 0, qAlpha(rich.pixel(x, y)) == 0) << x << "," << y;
 }
 
-TEST(IcoWriter, RejectsPicturesThatAreNot32x32) {
+TEST(IcoWriter, RejectsPicturesThatAreNot32x32)
+{
     for (QSize size : {QSize(16, 16), QSize(32, 31), QSize(1277, 123), QSize()}) {
         SCOPED_TRACE(size.width());
         QImage img(size, QImage::Format_ARGB32);
@@ -232,4 +259,4 @@ TEST(IcoWriter, RejectsPicturesThatAreNot32x32) {
     }
 }
 
-}  // namespace
+} // namespace

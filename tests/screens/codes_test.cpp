@@ -77,8 +77,10 @@ protected:
     {
         auto& f = f1();
         Group g;
-        for (int& l : g.left) l = vx::random(f.clientWidth() - f.BitBtn20->width());
-        for (int& t : g.top) t = vx::random(f.clientHeight() - f.BitBtn20->height());
+        for (int& l : g.left)
+            l = vx::random(f.clientWidth() - f.BitBtn20->width());
+        for (int& t : g.top)
+            t = vx::random(f.clientHeight() - f.BitBtn20->height());
         return g;
     }
 };
@@ -136,7 +138,7 @@ TEST_F(CodesTest, GateAndCodes)
         EXPECT_FALSE(f1().code->visible());
         EXPECT_TRUE(f1().bi->visible());
         EXPECT_TRUE(f1().be->visible());
-        EXPECT_TRUE(f1().o->visible());  // the panel it was opened from
+        EXPECT_TRUE(f1().o->visible()); // the panel it was opened from
         EXPECT_EQ(shortcutsShown(), c.shortcuts);
         EXPECT_EQ(anyShortcutShown(), c.shortcuts);
         EXPECT_EQ(group(), c.placed ? want : before);
@@ -152,9 +154,10 @@ TEST_F(CodesTest, OkChangesThingsInTheirOrder)
     f1().takeDirty();
     ok();
     std::vector<std::string> changed;
-    for (vx::Control* c : f1().takeDirty()) changed.push_back(c->name());
-    const std::vector<std::string> want = {"Button2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6",
-                                           "v1", "vc1", "t1", "code", "bi", "be"};
+    for (vx::Control* c : f1().takeDirty())
+        changed.push_back(c->name());
+    const std::vector<std::string> want = {"Button2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6", "v1",
+                                           "vc1",     "t1",      "code",    "bi",      "be"};
     std::vector<std::string> seen;
     for (const std::string& n : changed)
         if (std::find(want.begin(), want.end(), n) != want.end()) seen.push_back(n);
@@ -261,8 +264,8 @@ struct WrapCase {
 TEST_F(CodesTest, PracticeCarWrap)
 {
     const std::vector<WrapCase> cases = {
-        {72, 72}, {179, 179}, {180, -29}, {181, -29}, {5000, -29},
-        {-29, -29}, {-30, 170}, {-31, 170}, {-5000, 170}, {170, 170}, {0, 0},
+        {72, 72},   {179, 179}, {180, -29},   {181, -29}, {5000, -29}, {-29, -29},
+        {-30, 170}, {-31, 170}, {-5000, 170}, {170, 170}, {0, 0},
     };
     for (const WrapCase& c : cases) {
         SCOPED_TRACE("from " + std::to_string(c.from));
@@ -280,9 +283,9 @@ TEST_F(CodesTest, PracticeCarWrap)
 struct PracticeCase {
     const char* title;
     std::vector<std::string> clicks;
-    int left;           // v2's Left right after the clicks
-    bool active;        // the practice area shown
-    int afterTick;      // v2's Left after the next Tcode tick
+    int left;      // v2's Left right after the clicks
+    bool active;   // the practice area shown
+    int afterTick; // v2's Left after the next Tcode tick
 };
 
 TEST_F(CodesTest, PracticeButtons)
@@ -292,8 +295,11 @@ TEST_F(CodesTest, PracticeButtons)
         {"SP", {"BitBtn14"}, home + 5, true, home + 5},
         {"Re", {"BitBtn23"}, home - 5, true, home - 5},
         {"rep", {"BitBtn22"}, 0, true, 0},
-        {"rep, Re x6", {"BitBtn22", "BitBtn23", "BitBtn23", "BitBtn23", "BitBtn23", "BitBtn23", "BitBtn23"},
-         -30, true, 170},
+        {"rep, Re x6",
+         {"BitBtn22", "BitBtn23", "BitBtn23", "BitBtn23", "BitBtn23", "BitBtn23", "BitBtn23"},
+         -30,
+         true,
+         170},
         {"rep, Re x5", {"BitBtn22", "BitBtn23", "BitBtn23", "BitBtn23", "BitBtn23", "BitBtn23"}, -25, true, -25},
         {"SP, R", {"BitBtn14", "BitBtn10"}, 72, true, 72},
         {"Win", {"BitBtn26"}, home, false, home},
@@ -305,7 +311,8 @@ TEST_F(CodesTest, PracticeButtons)
         SCOPED_TRACE(c.title);
         start();
         openCodes();
-        for (const std::string& b : c.clicks) ASSERT_EQ(nameOf(click(b)), b);
+        for (const std::string& b : c.clicks)
+            ASSERT_EQ(nameOf(click(b)), b);
         EXPECT_EQ(f1().v2->left(), c.left);
         EXPECT_EQ(f1().active->visible(), c.active);
         advance(vx::Scheduler::kMinTimerPeriodMs);

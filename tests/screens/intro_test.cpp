@@ -18,24 +18,20 @@ class IntroTest : public GameFixture {};
 
 struct Moment {
     vx::Millis at;
-    bool cover;        // Panel17 over the small window
-    bool intro;        // Panel16 shown
-    bool title;        // Label24 shown
-    bool fullScreen;   // maximised and frameless
-    bool menuMusic;    // Timer1 on
+    bool cover;      // Panel17 over the small window
+    bool intro;      // Panel16 shown
+    bool title;      // Label24 shown
+    bool fullScreen; // maximised and frameless
+    bool menuMusic;  // Timer1 on
 };
 
 TEST_F(IntroTest, TimelineOfTheFirstTwelveSeconds)
 {
     const std::vector<Moment> moments = {
-        {0, true, true, false, false, false},
-        {3999, true, true, false, false, false},
-        {4000, false, true, false, true, false},
-        {8999, false, true, false, true, false},
-        {9000, false, true, true, true, false},
-        {11999, false, true, true, true, false},
-        {12000, false, false, true, true, true},
-        {60000, false, false, true, true, true},
+        {0, true, true, false, false, false},    {3999, true, true, false, false, false},
+        {4000, false, true, false, true, false}, {8999, false, true, false, true, false},
+        {9000, false, true, true, true, false},  {11999, false, true, true, true, false},
+        {12000, false, false, true, true, true}, {60000, false, false, true, true, true},
     };
     for (const Moment& m : moments) {
         SCOPED_TRACE("at " + std::to_string(m.at) + " ms");
@@ -99,14 +95,13 @@ TEST_F(IntroTest, SetUpRunsOnceAndLaterWindowChoicesStay)
 
 struct SkipCase {
     vx::Millis at;
-    bool reaches;  // the click gets to the button
+    bool reaches; // the click gets to the button
 };
 
 TEST_F(IntroTest, SkipIntroOnlyFromFourSeconds)
 {
     const std::vector<SkipCase> cases = {
-        {0, false}, {1000, false}, {3999, false},
-        {4000, true}, {6000, true}, {8999, true}, {9500, true}, {11999, true},
+        {0, false}, {1000, false}, {3999, false}, {4000, true}, {6000, true}, {8999, true}, {9500, true}, {11999, true},
     };
     for (const SkipCase& c : cases) {
         SCOPED_TRACE("click at " + std::to_string(c.at) + " ms");
@@ -207,8 +202,8 @@ TEST_F(IntroTest, IntroCarTimerStopsAtZeroThenWraps)
     advance(4000);
     const std::uint32_t first = timer("Timer21").interval();
     struct Step {
-        int ticks;          // Timer20 ticks since the set-up
-        bool counting;      // Timer21 still has a countdown
+        int ticks;     // Timer20 ticks since the set-up
+        bool counting; // Timer21 still has a countdown
     };
     const std::vector<Step> steps = {{1, true}, {9, true}, {10, false}, {11, true}, {12, true}};
     for (const Step& s : steps) {

@@ -186,7 +186,7 @@ struct CoverCase {
     const char* title;
     std::vector<std::string> steps;
     std::string target;
-    std::string cover;  // the panel that takes the click; empty: the target gets it
+    std::string cover; // the panel that takes the click; empty: the target gets it
 };
 
 TEST_F(MenuTest, Stacking)

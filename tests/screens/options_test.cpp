@@ -29,7 +29,8 @@ protected:
     void open() { ASSERT_EQ(nameOf(click("BitBtn13")), "BitBtn13"); }
     void press(const std::string& name, int n = 1)
     {
-        for (int k = 0; k < n; ++k) ASSERT_EQ(nameOf(click(name)), name);
+        for (int k = 0; k < n; ++k)
+            ASSERT_EQ(nameOf(click(name)), name);
     }
     int bar() { return f1().ScrollBar1->position(); }
     std::uint32_t interval() { return f1().Timer1->interval(); }
@@ -39,11 +40,11 @@ protected:
 
 struct ShiftCase {
     const char* title;
-    int barBefore;             // dragged there first
+    int barBefore; // dragged there first
     std::vector<std::string> clicks;
     int bar;
-    int net;                   // "+ ADD" clicks less "- ADD" clicks since the last reset
-    bool reset;                // a "Reset" or "Cancel" among the clicks
+    int net;    // "+ ADD" clicks less "- ADD" clicks since the last reset
+    bool reset; // a "Reset" or "Cancel" among the clicks
 };
 
 TEST_F(OptionsTest, IntervalButtons)
@@ -79,8 +80,9 @@ TEST_F(OptionsTest, IntervalButtons)
         open();
         const std::uint32_t first = interval();
         ASSERT_EQ(first, kRestart);
-        f1().ScrollBar1->setPosition(c.barBefore);  // as a drag leaves it
-        for (const std::string& b : c.clicks) press(b);
+        f1().ScrollBar1->setPosition(c.barBefore); // as a drag leaves it
+        for (const std::string& b : c.clicks)
+            press(b);
         EXPECT_EQ(bar(), c.bar);
         // Interval arithmetic is unsigned and wraps modulo 2^32.
         const std::uint32_t base = c.reset ? kRestart : first;
@@ -118,12 +120,14 @@ TEST_F(OptionsTest, ShiftRestartsTheCountdown)
 {
     struct Case {
         const char* button;
-        vx::Millis leftBefore;   // time to the next restart at the click
+        vx::Millis leftBefore; // time to the next restart at the click
         std::int64_t delta;
     };
     const std::vector<Case> cases = {
-        {"BitBtn30", 15000, -10000}, {"BitBtn30", 100000, -10000},
-        {"BitBtn31", 15000, 10000}, {"BitBtn31", 1000, 10000},
+        {"BitBtn30", 15000, -10000},
+        {"BitBtn30", 100000, -10000},
+        {"BitBtn31", 15000, 10000},
+        {"BitBtn31", 1000, 10000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.button) + ", " + std::to_string(c.leftBefore) + " ms before the restart");
@@ -212,7 +216,7 @@ TEST_F(OptionsTest, CancelHidesAndUndoesTheShiftOnly)
 struct OkCase {
     const char* title;
     std::vector<std::string> clicks;
-    bool b4, b5, b6;           // the boxes checked before "OK"
+    bool b4, b5, b6; // the boxes checked before "OK"
     vx::BorderStyle frame;
     vx::WindowState state;
 };
@@ -232,7 +236,12 @@ TEST_F(OptionsTest, OkAppliesTheWindowChoices)
         {"ws Normal", {"RadioButton5"}, false, true, false, B::bsNone, W::wsNormal},
         {"ws Normal, bs Single", {"RadioButton5", "CheckBox6"}, false, false, true, B::bsSingle, W::wsNormal},
         {"ws Minimized", {"RadioButton4"}, false, true, false, B::bsNone, W::wsMinimized},
-        {"ws Minimized, then ws Maximized", {"RadioButton4", "RadioButton6"}, false, true, false, B::bsNone,
+        {"ws Minimized, then ws Maximized",
+         {"RadioButton4", "RadioButton6"},
+         false,
+         true,
+         false,
+         B::bsNone,
          W::wsMaximized},
     };
     for (const OkCase& c : cases) {
@@ -241,7 +250,8 @@ TEST_F(OptionsTest, OkAppliesTheWindowChoices)
         skipToMenu();
         advance(1000);
         open();
-        for (const std::string& b : c.clicks) press(b);
+        for (const std::string& b : c.clicks)
+            press(b);
         EXPECT_EQ(f1().CheckBox4->checked(), c.b4);
         EXPECT_EQ(f1().CheckBox5->checked(), c.b5);
         EXPECT_EQ(f1().CheckBox6->checked(), c.b6);
@@ -284,7 +294,7 @@ TEST_F(OptionsTest, GameRunsOnWhileMinimised)
 
 struct SwitchCase {
     int position;
-    std::vector<std::string> played;   // by "OK"
+    std::vector<std::string> played; // by "OK"
 };
 
 TEST_F(OptionsTest, OkAtEachSwitchPosition)
@@ -300,7 +310,7 @@ TEST_F(OptionsTest, OkAtEachSwitchPosition)
         skipToMenu();
         advance(20000);
         open();
-        f1().TrackBar1->setPosition(c.position);  // as a drag leaves it
+        f1().TrackBar1->setPosition(c.position); // as a drag leaves it
         // A shifted interval shows that "OK" leaves Timer1 alone.
         press("BitBtn31");
         const std::uint32_t before = interval();

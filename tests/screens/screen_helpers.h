@@ -25,7 +25,8 @@ inline std::string snapshot(const vx::Form& form)
         });
     };
     put(form);
-    for (const vx::Control* c : form.controls()) put(*c);
+    for (const vx::Control* c : form.controls())
+        put(*c);
     for (const auto& t : form.timers())
         out += t->name() + (t->enabled() ? " on " : " off ") + std::to_string(t->interval()) + '\n';
     return out;
@@ -61,6 +62,9 @@ inline bool within(const vx::Control* c, const vx::Control& ancestor)
     return false;
 }
 
-inline std::string nameOf(const vx::Control* c) { return c ? c->name() : std::string("(nothing)"); }
+inline std::string nameOf(const vx::Control* c)
+{
+    return c ? c->name() : std::string("(nothing)");
+}
 
 } // namespace screens_test

@@ -65,8 +65,8 @@ TEST_F(MusicTest, MenuTrackFromTheEndOfTheIntroEvery115Seconds)
 
 struct SwitchCase {
     const char* title;
-    bool race;     // the race track instead of the menu track
-    int position;  // the music switch after the first start
+    bool race;    // the race track instead of the menu track
+    int position; // the music switch after the first start
 };
 
 TEST_F(MusicTest, SwitchAwayFromZeroHoldsTheRestartsBack)
@@ -144,7 +144,7 @@ TEST_F(MusicTest, MenuRestartsTheMenuTrack)
     // "Menu" on the top bar during a race with the race track on.
     press("BitBtn21");
     press("BitBtn29");
-    f1().menu->setVisible(false);  // as a race set-up leaves it
+    f1().menu->setVisible(false); // as a race set-up leaves it
     raceTrackOn();
     expectCallAt(now() + kMin, kRaceTrack);
     advance(5000);
@@ -167,7 +167,8 @@ TEST_F(MusicTest, StartLevelsSwitchesToTheRaceTrack)
     EXPECT_TRUE(f1().Timer18->enabled());
     const vx::Millis raceAt = now() + kMin;
     expectCallAt(raceAt, kRaceTrack);
-    for (int k = 1; k <= 3; ++k) expectCallAt(raceAt + k * kRestart, kRaceTrack);
+    for (int k = 1; k <= 3; ++k)
+        expectCallAt(raceAt + k * kRestart, kRaceTrack);
 }
 
 TEST_F(MusicTest, MenuAndTrainingAfterLevelsSwitchBack)
@@ -177,11 +178,11 @@ TEST_F(MusicTest, MenuAndTrainingAfterLevelsSwitchBack)
     press("BitBtn11");
     expectCallAt(now() + kMin, kRaceTrack);
     advance(2000);
-    press("BitBtn2");  // "Menu" from the start screen
+    press("BitBtn2"); // "Menu" from the start screen
     EXPECT_FALSE(f1().Timer18->enabled());
     expectCallAt(now() + kMin, kMenuTrack);
     advance(2000);
-    press("BitBtn15");  // "Training"
+    press("BitBtn15"); // "Training"
     EXPECT_FALSE(f1().Timer18->enabled());
     EXPECT_TRUE(f1().Timer1->enabled());
     const vx::Millis at = now() + kMin;

@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-
 #include "../support/temp_dir.h"
 #include "app/runtime_dir.h"
 #include "sound/qt_sound_output.h"
@@ -27,10 +26,11 @@ namespace fs = std::filesystem;
 using vx::QtSoundOutput;
 
 namespace vx {
-void PrintTo(QtSoundOutput::DeviceCheck c, std::ostream* os) {
+void PrintTo(QtSoundOutput::DeviceCheck c, std::ostream* os)
+{
     *os << (c == QtSoundOutput::DeviceCheck::Probe ? "Probe" : "Skip");
 }
-}  // namespace vx
+} // namespace vx
 
 namespace {
 
@@ -38,13 +38,15 @@ namespace {
 // a hang, with room for a loaded machine.
 constexpr auto kNoHang = std::chrono::seconds(15);
 
-fs::path workDir() {
+fs::path workDir()
+{
     static const vx::test::TempDir d("vx_sound_output_");
     return d.path();
 }
 
 // The game's three sounds, rendered from the real scores into the temp dir.
-const std::vector<std::string>& gameSounds() {
+const std::vector<std::string>& gameSounds()
+{
     static const std::vector<std::string> files = [] {
         std::vector<std::string> out;
         const std::pair<const char*, const char*> scores[] = {
@@ -63,41 +65,48 @@ const std::vector<std::string>& gameSounds() {
     return files;
 }
 
-std::string writeFile(const std::string& name, const std::string& bytes) {
+std::string writeFile(const std::string& name, const std::string& bytes)
+{
     const std::string path = (workDir() / name).string();
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
     return path;
 }
 
-std::string readFile(const std::string& path) {
+std::string readFile(const std::string& path)
+{
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // The game's effect with a header that claims 4 GB of samples.
-std::string claimsFourGigabytes(std::string wav) {
+std::string claimsFourGigabytes(std::string wav)
+{
     const size_t data = wav.find("data");
     if (data != std::string::npos) wav.replace(data + 4, 4, "\xff\xff\xff\xff");
     return wav;
 }
 
 // The game's effect with `n` empty unknown chunks before its samples.
-std::string junkChunksBeforeData(const std::string& wav, int n) {
+std::string junkChunksBeforeData(const std::string& wav, int n)
+{
     const size_t data = wav.find("data");
     std::string junk;
-    for (int i = 0; i < n; ++i) junk += std::string("junk\0\0\0\0", 8);
+    for (int i = 0; i < n; ++i)
+        junk += std::string("junk\0\0\0\0", 8);
     return wav.substr(0, data) + junk + wav.substr(data);
 }
 
 // The game's effect followed by zeros up to one byte more than the player takes.
-std::string tooLargeFile() {
+std::string tooLargeFile()
+{
     const std::string path = writeFile("too large.wav", readFile(gameSounds().at(2)));
-    fs::resize_file(path, vx::kMaxSoundFileBytes + 1);  // sparse: costs no disk
+    fs::resize_file(path, vx::kMaxSoundFileBytes + 1); // sparse: costs no disk
     return path;
 }
 
 // Files that must never reach QSoundEffect.
-std::vector<std::string> brokenFiles() {
+std::vector<std::string> brokenFiles()
+{
     const std::string good = readFile(gameSounds().at(2));
     fs::create_directories(workDir() / "a folder.wav");
     return {
@@ -113,15 +122,21 @@ std::vector<std::string> brokenFiles() {
     };
 }
 
-void spinEvents(int ms) {
+void spinEvents(int ms)
+{
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-bool haveDevice() { return !QMediaDevices::defaultAudioOutput().isNull(); }
+bool haveDevice()
+{
+    return !QMediaDevices::defaultAudioOutput().isNull();
+}
 
-TEST(QtSoundOutput, GameSoundsAreValidWaves) {
+TEST(QtSoundOutput, GameSoundsAreValidWaves)
+{
     ASSERT_EQ(gameSounds().size(), 3u);
     for (const std::string& f : gameSounds()) {
         std::string why;
@@ -133,7 +148,8 @@ TEST(QtSoundOutput, GameSoundsAreValidWaves) {
 // always hands files to QSoundEffect, so Qt's side is exercised even here.
 class EachMode : public ::testing::TestWithParam<QtSoundOutput::DeviceCheck> {};
 
-TEST_P(EachMode, BrokenFilesStopTheCurrentSound) {
+TEST_P(EachMode, BrokenFilesStopTheCurrentSound)
+{
     const bool qtUsed = GetParam() == QtSoundOutput::DeviceCheck::Skip || haveDevice();
     QtSoundOutput out(GetParam());
     for (const std::string& good : gameSounds()) {
@@ -154,7 +170,8 @@ TEST_P(EachMode, BrokenFilesStopTheCurrentSound) {
 
 // A refused file is named on stderr once with the reason; a missing one (the
 // game plays one on purpose to silence the music) never.
-TEST_P(EachMode, RefusalsAreNamedOnceAndMissingFilesNever) {
+TEST_P(EachMode, RefusalsAreNamedOnceAndMissingFilesNever)
+{
     QtSoundOutput out(GetParam());
     const std::string tooLarge = tooLargeFile();
     const std::string missing = (workDir() / "x").string();
@@ -175,7 +192,8 @@ TEST_P(EachMode, RefusalsAreNamedOnceAndMissingFilesNever) {
     EXPECT_NE(notes[0].find("velorix: not playing \"" + tooLarge + "\": too large"), std::string::npos) << notes[0];
 }
 
-TEST_P(EachMode, EachPlayReplacesThePrevious) {
+TEST_P(EachMode, EachPlayReplacesThePrevious)
+{
     QtSoundOutput out(GetParam());
     for (int round = 0; round < 5; ++round) {
         for (const std::string& f : gameSounds()) {
@@ -187,7 +205,8 @@ TEST_P(EachMode, EachPlayReplacesThePrevious) {
     EXPECT_EQ(out.current(), gameSounds().back());
 }
 
-TEST_P(EachMode, DestroyingWhilePlayingReturnsPromptly) {
+TEST_P(EachMode, DestroyingWhilePlayingReturnsPromptly)
+{
     for (const std::string& f : gameSounds()) {
         auto out = std::make_unique<QtSoundOutput>(GetParam());
         out->play(f, 1);
@@ -206,7 +225,8 @@ TEST_P(EachMode, DestroyingWhilePlayingReturnsPromptly) {
 
 // Pausing the game silences it; a sound the game starts while paused (an
 // input's effect) is heard on resume, and a broken one stays silent.
-TEST_P(EachMode, PauseSilencesAndResumeStartsWhatTheGameLastPlayed) {
+TEST_P(EachMode, PauseSilencesAndResumeStartsWhatTheGameLastPlayed)
+{
     const bool qtUsed = GetParam() == QtSoundOutput::DeviceCheck::Skip || haveDevice();
     QtSoundOutput out(GetParam());
     out.play(gameSounds().front(), 1);
@@ -231,12 +251,13 @@ INSTANTIATE_TEST_SUITE_P(Modes, EachMode,
                          ::testing::Values(QtSoundOutput::DeviceCheck::Probe, QtSoundOutput::DeviceCheck::Skip),
                          [](const auto& info) {
                              return info.param == QtSoundOutput::DeviceCheck::Probe ? std::string("Probe")
-                                                                                   : std::string("Skip");
+                                                                                    : std::string("Skip");
                          });
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const vx::RuntimeDir runtimeDir(fs::temp_directory_path().string());
     ::testing::InitGoogleTest(&argc, argv);

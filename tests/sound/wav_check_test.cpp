@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-
 #include "../support/temp_dir.h"
 #include "sound/wav_check.h"
 
@@ -18,18 +17,28 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-void put16(Bytes& b, unsigned v) { b.push_back(std::uint8_t(v)); b.push_back(std::uint8_t(v >> 8)); }
-void put32(Bytes& b, std::uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(std::uint8_t(v >> (8 * i))); }
+void put16(Bytes& b, unsigned v)
+{
+    b.push_back(std::uint8_t(v));
+    b.push_back(std::uint8_t(v >> 8));
+}
+void put32(Bytes& b, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        b.push_back(std::uint8_t(v >> (8 * i)));
+}
 void tag(Bytes& b, const char* s)
 {
-    for (int i = 0; i < 4; ++i) b.push_back(std::uint8_t(s[i]));
+    for (int i = 0; i < 4; ++i)
+        b.push_back(std::uint8_t(s[i]));
 }
 
 struct Fmt {
     unsigned format = 1, channels = 1, rate = 22050, bits = 8;
 };
 
-Bytes fmtChunk(const Fmt& f) {
+Bytes fmtChunk(const Fmt& f)
+{
     Bytes b;
     tag(b, "fmt ");
     put32(b, 16);
@@ -43,17 +52,21 @@ Bytes fmtChunk(const Fmt& f) {
 }
 
 // `declared` is the data length written in the header, `actual` the bytes that follow.
-Bytes dataChunk(std::uint32_t declared, std::uint32_t actual) {
+Bytes dataChunk(std::uint32_t declared, std::uint32_t actual)
+{
     Bytes b;
     tag(b, "data");
     put32(b, declared);
-    for (std::uint32_t i = 0; i < actual; ++i) b.push_back(std::uint8_t(128 + (i % 7)));
+    for (std::uint32_t i = 0; i < actual; ++i)
+        b.push_back(std::uint8_t(128 + (i % 7)));
     return b;
 }
 
-Bytes riff(const std::vector<Bytes>& chunks, const char* kind = "WAVE") {
+Bytes riff(const std::vector<Bytes>& chunks, const char* kind = "WAVE")
+{
     Bytes body;
-    for (const Bytes& c : chunks) body.insert(body.end(), c.begin(), c.end());
+    for (const Bytes& c : chunks)
+        body.insert(body.end(), c.begin(), c.end());
     Bytes b;
     tag(b, "RIFF");
     put32(b, std::uint32_t(4 + body.size()));
@@ -62,9 +75,13 @@ Bytes riff(const std::vector<Bytes>& chunks, const char* kind = "WAVE") {
     return b;
 }
 
-Bytes wav(const Fmt& f, std::uint32_t dataLen = 400) { return riff({fmtChunk(f), dataChunk(dataLen, dataLen)}); }
+Bytes wav(const Fmt& f, std::uint32_t dataLen = 400)
+{
+    return riff({fmtChunk(f), dataChunk(dataLen, dataLen)});
+}
 
-Bytes listChunk() {  // an odd-sized chunk the reader must skip, pad byte included
+Bytes listChunk()
+{ // an odd-sized chunk the reader must skip, pad byte included
     Bytes b;
     tag(b, "LIST");
     put32(b, 5);
@@ -72,9 +89,14 @@ Bytes listChunk() {  // an odd-sized chunk the reader must skip, pad byte includ
     return b;
 }
 
-Bytes firstBytes(Bytes b, size_t n) { b.resize(n); return b; }
+Bytes firstBytes(Bytes b, size_t n)
+{
+    b.resize(n);
+    return b;
+}
 
-Bytes chunk(const char* id, std::uint32_t declared, std::uint32_t actual) {
+Bytes chunk(const char* id, std::uint32_t declared, std::uint32_t actual)
+{
     Bytes b;
     tag(b, id);
     put32(b, declared);
@@ -84,58 +106,70 @@ Bytes chunk(const char* id, std::uint32_t declared, std::uint32_t actual) {
 
 // 'fmt ', then `extra` empty chunks, then 'data': how files full of tiny
 // unknown chunks look.
-Bytes junkChunks(int extra) {
+Bytes junkChunks(int extra)
+{
     std::vector<Bytes> chunks{fmtChunk({})};
-    for (int i = 0; i < extra; ++i) chunks.push_back(chunk("junk", 0, 0));
+    for (int i = 0; i < extra; ++i)
+        chunks.push_back(chunk("junk", 0, 0));
     chunks.push_back(dataChunk(64, 64));
     return riff(chunks);
 }
 
 // 'fmt ', then `n` chunks as long as a read window, then 'data': each chunk
 // header lies in a window of its own.
-Bytes longChunks(int n) {
+Bytes longChunks(int n)
+{
     std::vector<Bytes> chunks{fmtChunk({})};
-    for (int i = 0; i < n; ++i) chunks.push_back(chunk("LIST", vx::kWavReadWindow, vx::kWavReadWindow));
+    for (int i = 0; i < n; ++i)
+        chunks.push_back(chunk("LIST", vx::kWavReadWindow, vx::kWavReadWindow));
     chunks.push_back(dataChunk(64, 64));
     return riff(chunks);
 }
 
 // A header whose 'data' chunk claims the rest of a file of `total` bytes;
 // the file is then grown to that size (sparse, so it costs no disk).
-Bytes dataUpTo(std::uintmax_t total) {
+Bytes dataUpTo(std::uintmax_t total)
+{
     const Bytes head = riff({fmtChunk({}), dataChunk(0, 0)});
     return riff({fmtChunk({}), dataChunk(std::uint32_t(total - head.size()), 0)});
 }
 
 // A PCM 'fmt ' chunk whose header claims `declared` bytes.
-Bytes fmtClaiming(std::uint32_t declared) {
+Bytes fmtClaiming(std::uint32_t declared)
+{
     Bytes b = fmtChunk({});
-    for (int i = 0; i < 4; ++i) b[4 + i] = std::uint8_t(declared >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        b[4 + i] = std::uint8_t(declared >> (8 * i));
     return b;
 }
 
 enum class Kind { Bytes, Missing, Directory };
 
 struct Case {
-    const char* name;       // also the file name: the extension must not matter
+    const char* name; // also the file name: the extension must not matter
     Kind kind;
     Bytes content;
     bool playable;
-    const char* reason;     // part of the explanation for an unplayable file
-    std::uintmax_t growTo = 0;  // when set, the file is then grown to this size with zeros
+    const char* reason;        // part of the explanation for an unplayable file
+    std::uintmax_t growTo = 0; // when set, the file is then grown to this size with zeros
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class WavCheck : public ::testing::TestWithParam<Case> {
 protected:
-    static fs::path dir() {
+    static fs::path dir()
+    {
         static const vx::test::TempDir d("vx_wav_check_");
         return d.path();
     }
 };
 
-TEST_P(WavCheck, DecidesByContent) {
+TEST_P(WavCheck, DecidesByContent)
+{
     const Case& c = GetParam();
     const fs::path path = dir() / c.name;
     if (c.kind == Kind::Bytes) {
@@ -149,13 +183,14 @@ TEST_P(WavCheck, DecidesByContent) {
     }
     std::string why;
     EXPECT_EQ(vx::isPlayableWav(path.string(), &why), c.playable) << why;
-    EXPECT_EQ(vx::isPlayableWav(path.string()), c.playable);  // without an explanation too
+    EXPECT_EQ(vx::isPlayableWav(path.string()), c.playable); // without an explanation too
     if (!c.playable) {
         EXPECT_NE(why.find(c.reason), std::string::npos) << "explanation was: " << why;
     }
 }
 
-Bytes garbage() {
+Bytes garbage()
+{
     std::string text = "This is the track list of the game, not a sound at all. It goes on for a while.";
     return Bytes(text.begin(), text.end());
 }
@@ -166,13 +201,12 @@ const Fmt k16bit{1, 1, 11025, 16};
 INSTANTIATE_TEST_SUITE_P(
     Files, WavCheck,
     ::testing::Values(
-        Case{"valid8.wav", Kind::Bytes, wav(k8bit), true, ""},
-        Case{"valid16.wav", Kind::Bytes, wav(k16bit), true, ""},
+        Case{"valid8.wav", Kind::Bytes, wav(k8bit), true, ""}, Case{"valid16.wav", Kind::Bytes, wav(k16bit), true, ""},
         Case{"stereo16_44k.wav", Kind::Bytes, wav({1, 2, 44100, 16}), true, ""},
         Case{"named like music.sd", Kind::Bytes, wav(k8bit), true, ""},
-        Case{"extra_chunk.wav", Kind::Bytes, riff({listChunk(), fmtChunk(k16bit), listChunk(), dataChunk(64, 64)}), true, ""},
-        Case{"missing.wav", Kind::Missing, {}, false, "not found"},
-        Case{"empty.wav", Kind::Bytes, {}, false, "empty"},
+        Case{"extra_chunk.wav", Kind::Bytes, riff({listChunk(), fmtChunk(k16bit), listChunk(), dataChunk(64, 64)}),
+             true, ""},
+        Case{"missing.wav", Kind::Missing, {}, false, "not found"}, Case{"empty.wav", Kind::Bytes, {}, false, "empty"},
         Case{"truncated_header.wav", Kind::Bytes, firstBytes(wav(k8bit), 30), false, "fmt"},
         Case{"truncated_riff.wav", Kind::Bytes, firstBytes(wav(k8bit), 8), false, "too short"},
         Case{"truncated_data.wav", Kind::Bytes, riff({fmtChunk(k8bit), dataChunk(1000, 100)}), false, "truncated"},
@@ -195,15 +229,17 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"chunks_past_the_cap.wav", Kind::Bytes, junkChunks(vx::kMaxWavChunks - 1), false, "first 64 chunks"},
         Case{"junk_chunks_then_data.wav", Kind::Bytes, junkChunks(100000), false, "first 64 chunks"},
         Case{"long_chunk_before_data.wav", Kind::Bytes,
-             riff({fmtChunk(k8bit), chunk("LIST", 3 * vx::kWavReadWindow + 1, 3 * vx::kWavReadWindow + 2),
-                   listChunk(), dataChunk(64, 64)}), true, ""},
+             riff({fmtChunk(k8bit), chunk("LIST", 3 * vx::kWavReadWindow + 1, 3 * vx::kWavReadWindow + 2), listChunk(),
+                   dataChunk(64, 64)}),
+             true, ""},
         Case{"long_chunks_within_the_reads.wav", Kind::Bytes, longChunks(vx::kMaxWavReads - 1), true, ""},
         Case{"long_chunks_past_the_reads.wav", Kind::Bytes, longChunks(vx::kMaxWavReads), false, "spread over"},
         Case{"data_claims_4GB.wav", Kind::Bytes, riff({fmtChunk(k8bit), dataChunk(0xFFFFFFFFu, 100)}), false,
              "truncated"},
         Case{"fmt_claims_4GB.wav", Kind::Bytes, riff({fmtClaiming(0xFFFFFFF0u), dataChunk(64, 64)}), false,
              "no 'data'"},
-        Case{"as_large_as_allowed.wav", Kind::Bytes, dataUpTo(vx::kMaxSoundFileBytes), true, "", vx::kMaxSoundFileBytes},
+        Case{"as_large_as_allowed.wav", Kind::Bytes, dataUpTo(vx::kMaxSoundFileBytes), true, "",
+             vx::kMaxSoundFileBytes},
         Case{"one_byte_too_large.wav", Kind::Bytes, dataUpTo(vx::kMaxSoundFileBytes), false, "too large",
              vx::kMaxSoundFileBytes + 1},
         Case{"4GB_file.wav", Kind::Bytes, dataUpTo(0xFFFFFFFFu), false, "too large", 0xFFFFFFFFu}),
@@ -215,4 +251,4 @@ INSTANTIATE_TEST_SUITE_P(
         return n;
     });
 
-}  // namespace
+} // namespace

@@ -34,7 +34,8 @@ void GameFixture::key(const std::string& chord, int n)
 {
     auto k = vx::parseKeyChord(chord);
     if (!k) throw std::invalid_argument("bad key " + chord);
-    for (int i = 0; i < n; ++i) f1().keyPress(*k);
+    for (int i = 0; i < n; ++i)
+        f1().keyPress(*k);
 }
 
 void GameFixture::type(const std::string& name, const std::string& text)

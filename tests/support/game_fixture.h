@@ -35,7 +35,11 @@ protected:
     TForm1& f1() { return game->form1(); }
     TForm3& f3() { return game->form3(); }
     vx::Control& ctl(const std::string& name);
-    template <class T> T& as(const std::string& name) { return dynamic_cast<T&>(ctl(name)); }
+    template <class T>
+    T& as(const std::string& name)
+    {
+        return dynamic_cast<T&>(ctl(name));
+    }
     vx::Timer& timer(const std::string& name);
 
     vx::VirtualClock clock;

@@ -10,7 +10,7 @@
 namespace vx::test {
 
 class TempDir {
-  public:
+public:
     explicit TempDir(const std::string& prefix)
     {
         std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "XXXXXX")).string();
@@ -27,7 +27,7 @@ class TempDir {
     // Empty when the folder could not be made.
     const std::filesystem::path& path() const { return path_; }
 
-  private:
+private:
     std::filesystem::path path_;
 };
 

@@ -30,7 +30,10 @@ struct ModelTest : ::testing::Test {
         c->setBounds(l, t, w, h);
         return c;
     }
-    void logClicks(vx::Control* c) { c->onClick = [this, c] { log.push_back(c->name()); }; }
+    void logClicks(vx::Control* c)
+    {
+        c->onClick = [this, c] { log.push_back(c->name()); };
+    }
 };
 
 TEST_F(ModelTest, CheckBoxRunsItsHandlerOnlyWhenTheStateChanges)
@@ -42,7 +45,7 @@ TEST_F(ModelTest, CheckBoxRunsItsHandlerOnlyWhenTheStateChanges)
     box->setChecked(true);
     box->setChecked(true);
     EXPECT_EQ(log, (std::vector<std::string>{"box"}));
-    form.clickAt(10, 10);  // a user click toggles, then runs the handler
+    form.clickAt(10, 10); // a user click toggles, then runs the handler
     EXPECT_FALSE(box->checked());
     EXPECT_EQ(log.size(), 2u);
 }
@@ -52,13 +55,19 @@ TEST_F(ModelTest, ChoiceOfOneChainEndsAfterOneStep)
     auto* a = add<vx::CheckBox>(nullptr, 0, 0, 50, 20, "a");
     auto* b = add<vx::CheckBox>(nullptr, 0, 30, 50, 20, "b");
     int runs = 0;
-    a->onClick = [&] { ++runs; if (a->checked()) b->setChecked(false); };
-    b->onClick = [&] { ++runs; if (b->checked()) a->setChecked(false); };
+    a->onClick = [&] {
+        ++runs;
+        if (a->checked()) b->setChecked(false);
+    };
+    b->onClick = [&] {
+        ++runs;
+        if (b->checked()) a->setChecked(false);
+    };
     b->setChecked(true);
     form.clickAt(10, 10);
     EXPECT_TRUE(a->checked());
     EXPECT_FALSE(b->checked());
-    EXPECT_EQ(runs, 3);  // b checked, then a's click, which unchecks b once
+    EXPECT_EQ(runs, 3); // b checked, then a's click, which unchecks b once
 }
 
 TEST_F(ModelTest, CheckingARadioButtonUnchecksItsSiblingsOnly)
@@ -92,7 +101,7 @@ TEST_F(ModelTest, ShortcutsComeBeforeTheFocusedEditAndWorkOnAnInvisibleMenu)
     turbo->onClick = [&] { log.push_back("Left2"); };
 
     EXPECT_TRUE(form.keyPress(*vx::parseKeyChord("Delete")));
-    EXPECT_TRUE(form.keyPress(*vx::parseKeyChord("Delete")));  // auto-repeat runs it again
+    EXPECT_TRUE(form.keyPress(*vx::parseKeyChord("Delete"))); // auto-repeat runs it again
     EXPECT_FALSE(form.keyPress(*vx::parseKeyChord("Insert"))) << "Insert alone is not Ctrl+Insert";
     EXPECT_TRUE(form.keyPress(*vx::parseKeyChord("Ctrl+Insert")));
     del->setEnabled(false);
@@ -107,15 +116,16 @@ TEST_F(ModelTest, ClicksReachOnlyTheTopmostVisibleEnabledControl)
     auto* under = add<vx::Button>(nullptr, 10, 10, 50, 20, vx::Kind::BitBtn, "under");
     auto* cover = add<vx::Panel>(nullptr, 0, 0, 100, 100, "cover");
     auto* inner = add<vx::Button>(panel, 120, 120, 50, 20, vx::Kind::BitBtn, "inner");
-    auto* image = add<vx::Image>(panel, 120, 120, 50, 50, "image");  // later, but not windowed
-    for (vx::Control* c : {static_cast<vx::Control*>(under), static_cast<vx::Control*>(inner)}) logClicks(c);
+    auto* image = add<vx::Image>(panel, 120, 120, 50, 50, "image"); // later, but not windowed
+    for (vx::Control* c : {static_cast<vx::Control*>(under), static_cast<vx::Control*>(inner)})
+        logClicks(c);
 
     EXPECT_EQ(form.clickAt(20, 15), cover) << "the later windowed sibling covers the button";
     cover->setVisible(false);
     EXPECT_EQ(form.clickAt(20, 15), under);
     EXPECT_EQ(form.clickAt(130, 125), inner) << "windowed controls lie above images";
     inner->setEnabled(false);
-    EXPECT_EQ(form.clickAt(130, 125), inner);  // reached, but a disabled control ignores it
+    EXPECT_EQ(form.clickAt(130, 125), inner); // reached, but a disabled control ignores it
     panel->setVisible(false);
     EXPECT_EQ(form.clickAt(130, 125), nullptr) << "a hidden panel hides its children";
     EXPECT_EQ(form.clickAt(500, 10), nullptr) << "outside the client area";
@@ -142,8 +152,9 @@ TEST_F(ModelTest, PictureErrorsAreCatchableAndKeepTheOldPicture)
     garbage.close();
     QFile(QString::fromStdString(good)).copy(dir.path() + "/bitmap.txt");
 
-    for (const std::string& path : {dir.path().toStdString() + "/missing.ico", dir.path().toStdString() + "/garbage.ico",
-                                   dir.path().toStdString() + "/bitmap.txt", dir.path().toStdString()}) {
+    for (const std::string& path :
+         {dir.path().toStdString() + "/missing.ico", dir.path().toStdString() + "/garbage.ico",
+          dir.path().toStdString() + "/bitmap.txt", dir.path().toStdString()}) {
         try {
             image->loadFromFile(path);
             ADD_FAILURE() << "loading " << path << " should fail";
@@ -159,7 +170,8 @@ TEST_F(ModelTest, RandomIsSeedableAndZeroForEmptyRanges)
     app.setFixedSeed(42);
     vx::randomize();
     std::vector<int> first;
-    for (int i = 0; i < 20; ++i) first.push_back(vx::random(949));
+    for (int i = 0; i < 20; ++i)
+        first.push_back(vx::random(949));
     vx::randomize();
     for (int i = 0; i < 20; ++i) {
         EXPECT_EQ(vx::random(949), first[i]);

@@ -10,7 +10,7 @@
 namespace {
 
 class PlayerKeysTest : public GameFixture {
-  protected:
+protected:
     // "Training", then "Start": the car is on the road and the keys drive it.
     void startTraining()
     {

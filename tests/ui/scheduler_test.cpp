@@ -54,7 +54,7 @@ TEST_F(SchedulerTest, UnchangedWriteKeepsTheCountdownAndChangedWriteRestartsIt)
     advance(40);
     EXPECT_EQ(log, (std::vector<std::string>{"t@100"}));
 
-    advance(60);  // now 160
+    advance(60); // now 160
     t->setInterval(101);
     advance(100);
     EXPECT_TRUE(log.size() == 1) << "the changed interval restarted the countdown at 160";
@@ -66,7 +66,7 @@ TEST_F(SchedulerTest, ZeroIntervalDisabledOrHandlerlessTimersNeverTick)
 {
     make("zero", 0, true);
     make("off", 10, false);
-    form.addTimer("bare", 10, true);  // no handler
+    form.addTimer("bare", 10, true); // no handler
     advance(10000);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(app.scheduler().pendingTimers(), 0);
@@ -75,9 +75,9 @@ TEST_F(SchedulerTest, ZeroIntervalDisabledOrHandlerlessTimersNeverTick)
 TEST_F(SchedulerTest, IntervalsNearTwoToThe32AreAcceptedAndDoNotOverflow)
 {
     vx::Timer* t = make("huge", 115000, true);
-    t->setInterval(t->interval() - 120000u);  // wraps below zero
+    t->setInterval(t->interval() - 120000u); // wraps below zero
     EXPECT_EQ(t->interval(), 4294962296u);
-    advance(1000LL * 3600 * 24 * 40);  // forty days pass without a tick
+    advance(1000LL * 3600 * 24 * 40); // forty days pass without a tick
     EXPECT_TRUE(log.empty());
     advance(1000LL * 3600 * 24 * 10);
     ASSERT_EQ(log.size(), 1u);
@@ -88,8 +88,15 @@ TEST_F(SchedulerTest, OneShotChainTimesAddUp)
 {
     vx::Timer* a = form.addTimer("a", 500, true);
     vx::Timer* b = form.addTimer("b", 800, false);
-    a->setHandler([&] { log.push_back("a@" + std::to_string(clock.now())); a->setEnabled(false); b->setEnabled(true); });
-    b->setHandler([&] { log.push_back("b@" + std::to_string(clock.now())); b->setEnabled(false); });
+    a->setHandler([&] {
+        log.push_back("a@" + std::to_string(clock.now()));
+        a->setEnabled(false);
+        b->setEnabled(true);
+    });
+    b->setHandler([&] {
+        log.push_back("b@" + std::to_string(clock.now()));
+        b->setEnabled(false);
+    });
     advance(5000);
     EXPECT_EQ(log, (std::vector<std::string>{"a@500", "b@1300"}));
 }

@@ -53,7 +53,10 @@ protected:
     std::vector<std::shared_ptr<int>> counters;
 };
 
-QColor pixelAt(const QImage& img, int x, int y) { return QColor::fromRgb(img.pixel(x, y)); }
+QColor pixelAt(const QImage& img, int x, int y)
+{
+    return QColor::fromRgb(img.pixel(x, y));
+}
 
 // A spot of `panel` that none of its visible children covers.
 QPoint freeSpot(const vx::Control& panel)
@@ -62,7 +65,8 @@ QPoint freeSpot(const vx::Control& panel)
         for (int x = 4; x < panel.width() - 4; x += 8) {
             bool covered = false;
             for (const vx::Control* c : panel.children())
-                if (c->visible() && QRect(c->left() - 2, c->top() - 2, c->width() + 60, c->height() + 20).contains(x, y))
+                if (c->visible() &&
+                    QRect(c->left() - 2, c->top() - 2, c->width() + 60, c->height() + 20).contains(x, y))
                     covered = true;
             if (!covered) return {x, y};
         }
@@ -80,7 +84,9 @@ TEST_F(ViewTest, ScreenshotHasTheClientSizeOfTheModel)
         step(c.at - now());
         const QImage shot = vx::qt::renderWindow(f1());
         EXPECT_EQ(shot.size(), QSize(f1().clientWidth(), f1().clientHeight())) << "at " << c.at;
-        if (c.at == 5000) { EXPECT_NE(shot.size(), previous) << "the window set-up changed the client size"; }
+        if (c.at == 5000) {
+            EXPECT_NE(shot.size(), previous) << "the window set-up changed the client size";
+        }
         previous = shot.size();
     }
 }
@@ -118,7 +124,7 @@ TEST_F(ViewTest, HiddenPanelsAreNotDrawn)
     for (const char* name : {"win", "del"}) {
         vx::Control& panel = ctl(name);
         const QColor colour = vx::qt::toQColor(panel.color());
-        const int x = panel.formLeft() + 4, y = panel.formTop() + 4;  // inside the bevel, clear of the caption
+        const int x = panel.formLeft() + 4, y = panel.formTop() + 4; // inside the bevel, clear of the caption
         for (bool visible : {true, false}) {
             panel.setVisible(visible);
             const QImage shot = vx::qt::renderWindow(f1());
@@ -178,9 +184,10 @@ TEST_F(ViewTest, ShortcutKeysInAFocusedEditGoToTheModelOnly)
     struct Case {
         Qt::Key key;
         Qt::KeyboardModifiers mods;
-        vx::MenuItem* item;  // the shortcut's item; null: the key is typed
+        vx::MenuItem* item; // the shortcut's item; null: the key is typed
     };
-    for (vx::MenuItem* item : {f1().Car1, f1().Left1, f1().Left2, f1().Left3}) item->setEnabled(true);
+    for (vx::MenuItem* item : {f1().Car1, f1().Left1, f1().Left2, f1().Left3})
+        item->setEnabled(true);
     int* left1 = countRuns(*f1().Left1);
     int* left2 = countRuns(*f1().Left2);
     int* left3 = countRuns(*f1().Left3);
@@ -217,7 +224,8 @@ TEST_F(ViewTest, ArrowsAndPauseKeysEditInAFocusedEditAndActElsewhere)
     skipToMenu();
     f1().code->setVisible(true);
     view->sync();
-    for (vx::MenuItem* item : {f1().Car1, f1().Left1, f1().Left3}) item->setEnabled(true);
+    for (vx::MenuItem* item : {f1().Car1, f1().Left1, f1().Left3})
+        item->setEnabled(true);
     int* left1 = countRuns(*f1().Left1);
     int* left3 = countRuns(*f1().Left3);
     auto* edit = dynamic_cast<QLineEdit*>(w("Edit1"));
@@ -231,7 +239,7 @@ TEST_F(ViewTest, ArrowsAndPauseKeysEditInAFocusedEditAndActElsewhere)
     EXPECT_FALSE(game->app().paused());
     EXPECT_EQ(as<vx::Edit>("Edit1").text().substr(1, 1), "p");
 
-    QWidget* button = w("BitBtn21");  // "Cancel" closes the codes panel
+    QWidget* button = w("BitBtn21"); // "Cancel" closes the codes panel
     QTest::mouseClick(button, Qt::LeftButton);
     view->sync();
     QTest::keyClick(button, Qt::Key_Right);
@@ -307,7 +315,7 @@ TEST_F(ViewTest, LiveWindowFollowsFrameAndStateWithoutLosingTheGame)
         step(100);
         EXPECT_EQ(view->window(f1()), window);
         EXPECT_TRUE(window->isVisible()) << vx::toString(c.frame);
-        if (c.state == vx::WindowState::wsMinimized)  // Qt remembers what to come back to
+        if (c.state == vx::WindowState::wsMinimized) // Qt remembers what to come back to
             EXPECT_TRUE(window->windowState() & Qt::WindowMinimized);
         else
             EXPECT_EQ(window->windowState() & ~Qt::WindowActive, Qt::WindowStates(c.qtState)) << vx::toString(c.state);
@@ -338,10 +346,10 @@ TEST_F(ViewTest, WindowStateChosenOnTheWindowGoesToTheModel)
 // state, and the window is brought back to it.
 TEST_F(ViewTest, ALateStateFromTheWindowManagerDoesNotChangeTheModel)
 {
-    step(4010);  // the window set-up at 4 s
+    step(4010); // the window set-up at 4 s
     QWidget* window = view->window(f1());
     ASSERT_TRUE(view->settling(f1()));
-    window->showNormal();  // the late echo
+    window->showNormal(); // the late echo
     EXPECT_EQ(f1().windowState(), vx::WindowState::wsMaximized);
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->isMaximized(); }, 10000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !view->settling(f1()); }, 10000));
@@ -371,7 +379,7 @@ TEST_F(ViewTest, PausedNoticeShowsOverTheWindowWhilePaused)
 
 TEST_F(ViewTest, ClosingAWindowAsksTheModel)
 {
-    step(600);  // the scaling window is up
+    step(600); // the scaling window is up
     QWidget* scaling = view->window(f3());
     ASSERT_TRUE(scaling->isVisible());
     bool ended = false;
@@ -391,7 +399,7 @@ TEST_F(ViewTest, ClosingAWindowAsksTheModel)
 // on the window; closing the main form ends the loop with the exit code.
 TEST(QtLoopTest, RunsTimersInRealTimeAndEndsWithTheProgram)
 {
-    vx::VirtualClock clock;  // the game clock, following the wall clock
+    vx::VirtualClock clock; // the game clock, following the wall clock
     vx::RecordingSound sound;
     Game game(clock, sound, 1u);
     game.app().setExitCode(3);

@@ -21,9 +21,8 @@ const std::vector<std::string> kCodes = {
 };
 
 const std::vector<std::string> kKeys = {
-    "Insert",       "Ctrl+Insert", "Delete", "F5", "A",    "Return",      "Escape", "Space",
-    "Shift+Insert", "Alt+F4",      "Ctrl+A", "Up", "Left", "Ctrl+Delete", "Tab",    "F1",
-    "Right",        "Ctrl+Right",
+    "Insert", "Ctrl+Insert", "Delete", "F5",   "A",           "Return", "Escape", "Space", "Shift+Insert",
+    "Alt+F4", "Ctrl+A",      "Up",     "Left", "Ctrl+Delete", "Tab",    "F1",     "Right", "Ctrl+Right",
 };
 
 // The position shortcuts, the race starts and the result panel's buttons.

@@ -48,12 +48,12 @@ std::string checkLine(const Catalog& catalog);
 std::string scriptText(const std::vector<Step>& steps, const Catalog& catalog, std::size_t checked = std::size_t(-1));
 
 class Generator {
-  public:
+public:
     Generator(const Catalog& catalog, std::uint32_t seed) : catalog_(catalog), rng_(seed) {}
     // A known route (or part of it) to start with, then `steps` random steps.
     std::vector<Step> script(int steps);
 
-  private:
+private:
     int below(int n) { return int(rng_() % std::uint32_t(n)); }
     bool chance(int percent) { return below(100) < percent; }
     const std::string& pick(const std::vector<std::string>& v) { return v[std::size_t(below(int(v.size())))]; }

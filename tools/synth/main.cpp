@@ -4,7 +4,8 @@
 
 #include "synth.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc != 3) {
         std::fprintf(stderr, "usage: vx_synth SCORE OUT.wav\n");
         return 2;

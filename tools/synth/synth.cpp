@@ -13,41 +13,48 @@
 namespace vx::synth {
 
 ScoreError::ScoreError(int line, const std::string& message)
-    : std::runtime_error(line > 0 ? "line " + std::to_string(line) + ": " + message : message),
-      line_(line),
-      message_(message) {}
+    : std::runtime_error(line > 0 ? "line " + std::to_string(line) + ": " + message : message), line_(line),
+      message_(message)
+{
+}
 
 namespace {
 
 // ---------------------------------------------------------------- parsing
 
-std::vector<std::string> splitWords(const std::string& line) {
+std::vector<std::string> splitWords(const std::string& line)
+{
     std::vector<std::string> words;
     std::istringstream in(line);
     std::string w;
-    while (in >> w) words.push_back(w);
+    while (in >> w)
+        words.push_back(w);
     return words;
 }
 
-bool parseNumber(const std::string& s, double* out) {
+bool parseNumber(const std::string& s, double* out)
+{
     const char* begin = s.data();
     const char* end = s.data() + s.size();
     auto [p, ec] = std::from_chars(begin, end, *out);
     return ec == std::errc() && p == end && std::isfinite(*out);
 }
 
-double number(const std::string& s, int line, const std::string& what) {
+double number(const std::string& s, int line, const std::string& what)
+{
     double v = 0.0;
     if (!parseNumber(s, &v)) throw ScoreError(line, "'" + s + "' is not a number (" + what + ")");
     return v;
 }
 
 // 2^(k/12) by repeated multiplication: exact same result on every machine.
-double semitoneRatio(int k) {
+double semitoneRatio(int k)
+{
     static const std::vector<double> table = [] {
         std::vector<double> t(12);
         t[0] = 1.0;
-        for (int i = 1; i < 12; ++i) t[i] = t[i - 1] * 1.0594630943592953;
+        for (int i = 1; i < 12; ++i)
+            t[i] = t[i - 1] * 1.0594630943592953;
         return t;
     }();
     int octave = k >= 0 ? k / 12 : -((-k + 11) / 12);
@@ -56,18 +63,27 @@ double semitoneRatio(int k) {
 }
 
 // "C4", "F#3", "Bb5" -> frequency in Hz (A4 = 440). Returns false if not a pitch.
-bool parsePitch(const std::string& s, double* freq) {
+bool parsePitch(const std::string& s, double* freq)
+{
     if (s.size() < 2) return false;
-    static const int base[7] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
+    static const int base[7] = {9, 11, 0, 2, 4, 5, 7}; // A B C D E F G
     char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(s[0])));
     if (letter < 'A' || letter > 'G') return false;
     int semis = base[letter - 'A'];
     size_t i = 1;
-    if (s[i] == '#') { ++semis; ++i; }
-    else if (s[i] == 'b') { --semis; ++i; }
+    if (s[i] == '#') {
+        ++semis;
+        ++i;
+    } else if (s[i] == 'b') {
+        --semis;
+        ++i;
+    }
     if (i >= s.size()) return false;
     bool neg = false;
-    if (s[i] == '-') { neg = true; ++i; }
+    if (s[i] == '-') {
+        neg = true;
+        ++i;
+    }
     if (i + 1 != s.size() || !std::isdigit(static_cast<unsigned char>(s[i]))) return false;
     int octave = (s[i] - '0') * (neg ? -1 : 1);
     int fromA4 = (octave - 4) * 12 + semis - 9;
@@ -76,10 +92,14 @@ bool parsePitch(const std::string& s, double* freq) {
 }
 
 // "1/4" (a quarter = 1 beat), "3/8", "1", "1/8." (dotted) -> beats.
-bool parseDuration(const std::string& s, double* beats) {
+bool parseDuration(const std::string& s, double* beats)
+{
     std::string t = s;
     bool dotted = false;
-    if (!t.empty() && t.back() == '.') { dotted = true; t.pop_back(); }
+    if (!t.empty() && t.back() == '.') {
+        dotted = true;
+        t.pop_back();
+    }
     if (t.empty() || !std::isdigit(static_cast<unsigned char>(t[0]))) return false;
     auto slash = t.find('/');
     double num = 0, den = 1;
@@ -93,7 +113,8 @@ bool parseDuration(const std::string& s, double* beats) {
     return true;
 }
 
-bool isDuration(const std::string& s) {
+bool isDuration(const std::string& s)
+{
     double b;
     return parseDuration(s, &b);
 }
@@ -103,21 +124,32 @@ struct Parser {
     std::map<std::string, int> instrumentIndex;
     std::map<std::string, int> sectionIndex;
 
-    void setInstrumentParam(Instrument& ins, const std::string& kv, int line) {
+    void setInstrumentParam(Instrument& ins, const std::string& kv, int line)
+    {
         auto eq = kv.find('=');
         if (eq == std::string::npos || eq == 0) throw ScoreError(line, "expected key=value, got '" + kv + "'");
         std::string key = kv.substr(0, eq);
         std::string val = kv.substr(eq + 1);
         if (key == "wave") {
-            if (val == "square") ins.wave = Wave::Square;
-            else if (val == "triangle") ins.wave = Wave::Triangle;
-            else if (val == "saw") ins.wave = Wave::Saw;
-            else if (val == "noise") ins.wave = Wave::Noise;
-            else if (val == "metal") ins.wave = Wave::Metal;
-            else throw ScoreError(line, "unknown wave '" + val + "' (square, triangle, saw, noise, metal)");
+            if (val == "square")
+                ins.wave = Wave::Square;
+            else if (val == "triangle")
+                ins.wave = Wave::Triangle;
+            else if (val == "saw")
+                ins.wave = Wave::Saw;
+            else if (val == "noise")
+                ins.wave = Wave::Noise;
+            else if (val == "metal")
+                ins.wave = Wave::Metal;
+            else
+                throw ScoreError(line, "unknown wave '" + val + "' (square, triangle, saw, noise, metal)");
             return;
         }
-        struct Field { const char* name; double Instrument::*member; double lo, hi; };
+        struct Field {
+            const char* name;
+            double Instrument::*member;
+            double lo, hi;
+        };
         static const Field fields[] = {
             {"duty", &Instrument::duty, 0.01, 0.99},
             {"attack", &Instrument::attack, 0.0, 10.0},
@@ -152,8 +184,9 @@ struct Parser {
     }
 
     // Expands one voice line (after its label) into notes appended at *cursor.
-    void parseNotes(const std::vector<std::string>& tok, size_t& i, std::vector<Note>& out, double& cursor,
-                    int line, int depth) {
+    void parseNotes(const std::vector<std::string>& tok, size_t& i, std::vector<Note>& out, double& cursor, int line,
+                    int depth)
+    {
         while (i < tok.size()) {
             const std::string& t = tok[i];
             if (t == "[") {
@@ -199,7 +232,8 @@ struct Parser {
             } else {
                 auto gt = p.find('>');
                 std::string from = gt == std::string::npos ? p : p.substr(0, gt);
-                if (!parsePitch(from, &n.freq)) throw ScoreError(line, "'" + from + "' is not a pitch such as C4, F#3 or r");
+                if (!parsePitch(from, &n.freq))
+                    throw ScoreError(line, "'" + from + "' is not a pitch such as C4, F#3 or r");
                 if (gt != std::string::npos) {
                     std::string to = p.substr(gt + 1);
                     if (!parsePitch(to, &n.freqTo)) throw ScoreError(line, "'" + to + "' is not a pitch to glide to");
@@ -211,13 +245,14 @@ struct Parser {
         }
     }
 
-    void parse(const std::string& text) {
+    void parse(const std::string& text)
+    {
         std::istringstream in(text);
         std::string raw;
         int line = 0;
         Section* open = nullptr;
-        std::map<std::string, size_t> openVoices;   // voice label -> index in open->voices
-        std::map<std::string, double> openCursor;   // voice label -> beats so far
+        std::map<std::string, size_t> openVoices; // voice label -> index in open->voices
+        std::map<std::string, double> openCursor; // voice label -> beats so far
         bool sawPlay = false;
         while (std::getline(in, raw)) {
             ++line;
@@ -231,7 +266,8 @@ struct Parser {
 
             if (open) {
                 if (w[0] == "end" && w.size() == 1) {
-                    for (auto& [label, beats] : openCursor) open->beats = std::max(open->beats, beats);
+                    for (auto& [label, beats] : openCursor)
+                        open->beats = std::max(open->beats, beats);
                     if (open->beats <= 0) throw ScoreError(line, "section '" + open->name + "' has no notes");
                     open = nullptr;
                     continue;
@@ -262,7 +298,8 @@ struct Parser {
                     if (v < 20 || v > 400) throw ScoreError(line, "tempo must be 20..400");
                     score.tempo = v;
                 } else if (kw == "rate") {
-                    if (v != 11025 && v != 22050 && v != 44100) throw ScoreError(line, "rate must be 11025, 22050 or 44100");
+                    if (v != 11025 && v != 22050 && v != 44100)
+                        throw ScoreError(line, "rate must be 11025, 22050 or 44100");
                     score.rate = int(v);
                 } else if (kw == "bits") {
                     if (v != 8 && v != 16) throw ScoreError(line, "bits must be 8 or 16");
@@ -274,11 +311,13 @@ struct Parser {
             } else if (kw == "instrument") {
                 if (w.size() < 2) throw ScoreError(line, "instrument needs a name");
                 const std::string& name = w[1];
-                if (name.find_first_of(".:[]") != std::string::npos) throw ScoreError(line, "bad instrument name '" + name + "'");
+                if (name.find_first_of(".:[]") != std::string::npos)
+                    throw ScoreError(line, "bad instrument name '" + name + "'");
                 if (instrumentIndex.count(name)) throw ScoreError(line, "instrument '" + name + "' defined twice");
                 Instrument ins;
                 ins.name = name;
-                for (size_t k = 2; k < w.size(); ++k) setInstrumentParam(ins, w[k], line);
+                for (size_t k = 2; k < w.size(); ++k)
+                    setInstrumentParam(ins, w[k], line);
                 instrumentIndex[name] = int(score.instruments.size());
                 score.instruments.push_back(ins);
             } else if (kw == "section") {
@@ -303,7 +342,8 @@ struct Parser {
                     }
                     auto it = sectionIndex.find(name);
                     if (it == sectionIndex.end()) throw ScoreError(line, "unknown section '" + name + "'");
-                    for (int r = 0; r < int(times); ++r) score.arrangement.push_back(it->second);
+                    for (int r = 0; r < int(times); ++r)
+                        score.arrangement.push_back(it->second);
                 }
             } else {
                 throw ScoreError(line, "unknown keyword '" + kw + "'");
@@ -316,10 +356,11 @@ struct Parser {
 
 // ---------------------------------------------------------------- rendering
 
-constexpr double kSemitoneLog = 0.057762265046662105;  // ln(2)/12
+constexpr double kSemitoneLog = 0.057762265046662105; // ln(2)/12
 
 // One-pole filter coefficient for a cutoff in Hz (w / (1 + w), no exp needed).
-double onePole(double hz, int rate) {
+double onePole(double hz, int rate)
+{
     double w = 2.0 * 3.141592653589793 * hz / rate;
     return w / (1.0 + w);
 }
@@ -330,7 +371,8 @@ struct Oscillator {
     std::uint32_t lfsr = 0x4A3Bu;
     int noiseBit = 1;
 
-    double next(const Instrument& ins, double freq, int rate) {
+    double next(const Instrument& ins, double freq, int rate)
+    {
         double step = freq / rate;
         double v = 0.0;
         switch (ins.wave) {
@@ -338,8 +380,12 @@ struct Oscillator {
             // Centred on zero so narrow pulses do not push the mix off-centre.
             v = (phase < ins.duty ? 1.0 : -1.0) - (2.0 * ins.duty - 1.0);
             break;
-        case Wave::Triangle: v = 4.0 * std::fabs(phase - 0.5) - 1.0; break;
-        case Wave::Saw: v = 2.0 * phase - 1.0; break;
+        case Wave::Triangle:
+            v = 4.0 * std::fabs(phase - 0.5) - 1.0;
+            break;
+        case Wave::Saw:
+            v = 2.0 * phase - 1.0;
+            break;
         case Wave::Noise: {
             // 15-bit LFSR clocked at 16x the note frequency (higher note = brighter hiss).
             double clocks = step * 16.0;
@@ -373,7 +419,8 @@ struct Oscillator {
     }
 };
 
-double envelopeAt(const Instrument& ins, double t, double gateTime) {
+double envelopeAt(const Instrument& ins, double t, double gateTime)
+{
     auto held = [&](double x) {
         if (x < ins.attack) return x / ins.attack;
         x -= ins.attack;
@@ -386,7 +433,8 @@ double envelopeAt(const Instrument& ins, double t, double gateTime) {
     return r >= 1.0 ? 0.0 : held(gateTime) * (1.0 - r);
 }
 
-void renderNote(const Instrument& ins, const Note& n, double spb, int rate, long startSample, std::vector<float>& buf) {
+void renderNote(const Instrument& ins, const Note& n, double spb, int rate, long startSample, std::vector<float>& buf)
+{
     const double gateTime = n.length * spb * ins.gate;
     const double total = gateTime + ins.release;
     const long count = std::lround(total * rate);
@@ -419,15 +467,17 @@ void renderNote(const Instrument& ins, const Note& n, double spb, int rate, long
     }
 }
 
-}  // namespace
+} // namespace
 
-Score parseScore(const std::string& text) {
+Score parseScore(const std::string& text)
+{
     Parser p;
     p.parse(text);
     return std::move(p.score);
 }
 
-Pcm render(const Score& score) {
+Pcm render(const Score& score)
+{
     Pcm pcm;
     pcm.rate = score.rate;
     pcm.bits = score.bits;
@@ -439,7 +489,8 @@ Pcm render(const Score& score) {
         totalBeats += score.sections[s].beats;
     }
     double tail = 0.0;
-    for (const Instrument& ins : score.instruments) tail = std::max(tail, ins.release);
+    for (const Instrument& ins : score.instruments)
+        tail = std::max(tail, ins.release);
     const long total = std::lround((totalBeats * spb + tail) * score.rate);
     std::vector<double> mix(size_t(total), 0.0);
     std::vector<float> buf(size_t(total), 0.0f);
@@ -463,17 +514,25 @@ Pcm render(const Score& score) {
         // Per-instrument tone shaping, then an optional echo.
         if (ins.highpass > 0) {
             double a = onePole(ins.highpass, score.rate), low = 0.0;
-            for (float& x : buf) { low += a * (x - low); x = float(x - low); }
+            for (float& x : buf) {
+                low += a * (x - low);
+                x = float(x - low);
+            }
         }
         if (ins.lowpass > 0) {
             double a = onePole(ins.lowpass, score.rate), y = 0.0;
-            for (float& x : buf) { y += a * (x - y); x = float(y); }
+            for (float& x : buf) {
+                y += a * (x - y);
+                x = float(y);
+            }
         }
         if (ins.echo > 0) {
             long d = std::lround(ins.echo * spb * score.rate);
-            for (long k = d; k < total; ++k) buf[k] += float(buf[k - d] * ins.echoFeedback);
+            for (long k = d; k < total; ++k)
+                buf[k] += float(buf[k - d] * ins.echoFeedback);
         }
-        for (long k = 0; k < total; ++k) mix[k] += buf[k];
+        for (long k = 0; k < total; ++k)
+            mix[k] += buf[k];
     }
 
     pcm.samples.resize(size_t(total));
@@ -484,37 +543,50 @@ Pcm render(const Score& score) {
     return pcm;
 }
 
-std::vector<std::uint8_t> encodeWav(const Pcm& pcm) {
+std::vector<std::uint8_t> encodeWav(const Pcm& pcm)
+{
     const int bytesPerSample = pcm.bits / 8;
     const std::uint32_t dataLen = std::uint32_t(pcm.samples.size() * bytesPerSample);
     std::vector<std::uint8_t> out;
     out.reserve(44 + dataLen + 1);
-    auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) out.push_back(std::uint8_t(v >> (8 * i))); };
-    auto u16 = [&](std::uint16_t v) { out.push_back(std::uint8_t(v)); out.push_back(std::uint8_t(v >> 8)); };
-    auto tag = [&](const char* s) { for (int i = 0; i < 4; ++i) out.push_back(std::uint8_t(s[i])); };
+    auto u32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            out.push_back(std::uint8_t(v >> (8 * i)));
+    };
+    auto u16 = [&](std::uint16_t v) {
+        out.push_back(std::uint8_t(v));
+        out.push_back(std::uint8_t(v >> 8));
+    };
+    auto tag = [&](const char* s) {
+        for (int i = 0; i < 4; ++i)
+            out.push_back(std::uint8_t(s[i]));
+    };
     const std::uint32_t pad = dataLen & 1u;
     tag("RIFF");
     u32(36 + dataLen + pad);
     tag("WAVE");
     tag("fmt ");
     u32(16);
-    u16(1);                                          // PCM
-    u16(1);                                          // mono
+    u16(1); // PCM
+    u16(1); // mono
     u32(std::uint32_t(pcm.rate));
-    u32(std::uint32_t(pcm.rate * bytesPerSample));   // byte rate
-    u16(std::uint16_t(bytesPerSample));              // block align
+    u32(std::uint32_t(pcm.rate * bytesPerSample)); // byte rate
+    u16(std::uint16_t(bytesPerSample));            // block align
     u16(std::uint16_t(pcm.bits));
     tag("data");
     u32(dataLen);
     for (std::int16_t s : pcm.samples) {
-        if (pcm.bits == 8) out.push_back(std::uint8_t((s >> 8) + 128));
-        else u16(std::uint16_t(s));
+        if (pcm.bits == 8)
+            out.push_back(std::uint8_t((s >> 8) + 128));
+        else
+            u16(std::uint16_t(s));
     }
     if (pad) out.push_back(0);
     return out;
 }
 
-int runSynth(const std::string& scorePath, const std::string& outPath, std::string* err) {
+int runSynth(const std::string& scorePath, const std::string& outPath, std::string* err)
+{
     std::ifstream in(scorePath, std::ios::binary);
     if (!in) {
         if (err) *err = "vx_synth: cannot read score '" + scorePath + "'";
@@ -540,4 +612,4 @@ int runSynth(const std::string& scorePath, const std::string& outPath, std::stri
     return 0;
 }
 
-}  // namespace vx::synth
+} // namespace vx::synth

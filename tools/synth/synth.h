@@ -28,47 +28,47 @@ enum class Wave { Square, Triangle, Saw, Noise, Metal };
 struct Instrument {
     std::string name;
     Wave wave = Wave::Square;
-    double duty = 0.5;      // square only, 0..1
-    double attack = 0.005;  // seconds
-    double decay = 0.05;    // seconds
-    double sustain = 0.7;   // level 0..1
-    double release = 0.05;  // seconds, after the note's gate closes
-    double volume = 0.5;    // 0..1
-    double gate = 1.0;      // fraction of the note length the key is held
-    double bend = 0.0;      // semitones reached at bendtime after note start
-    double bendTime = 0.0;  // seconds
-    double vibrato = 0.0;   // depth in semitones
+    double duty = 0.5;     // square only, 0..1
+    double attack = 0.005; // seconds
+    double decay = 0.05;   // seconds
+    double sustain = 0.7;  // level 0..1
+    double release = 0.05; // seconds, after the note's gate closes
+    double volume = 0.5;   // 0..1
+    double gate = 1.0;     // fraction of the note length the key is held
+    double bend = 0.0;     // semitones reached at bendtime after note start
+    double bendTime = 0.0; // seconds
+    double vibrato = 0.0;  // depth in semitones
     double vibratoRate = 5.0;
-    double lowpass = 0.0;   // Hz, 0 = off
-    double highpass = 0.0;  // Hz, 0 = off
-    double echo = 0.0;      // delay in beats, 0 = off
+    double lowpass = 0.0;  // Hz, 0 = off
+    double highpass = 0.0; // Hz, 0 = off
+    double echo = 0.0;     // delay in beats, 0 = off
     double echoFeedback = 0.3;
-    double detune = 0.0;    // cents
+    double detune = 0.0; // cents
 };
 
 struct Note {
-    double start = 0.0;     // beats from the start of the voice
-    double length = 0.0;    // beats
-    double freq = 0.0;      // Hz; 0 = rest
-    double freqTo = 0.0;    // Hz; glide target, 0 = no glide
+    double start = 0.0;  // beats from the start of the voice
+    double length = 0.0; // beats
+    double freq = 0.0;   // Hz; 0 = rest
+    double freqTo = 0.0; // Hz; glide target, 0 = no glide
     double velocity = 1.0;
 };
 
 struct Section {
     std::string name;
     int line = 0;
-    double beats = 0.0;                          // length of the longest voice
-    std::vector<std::pair<int, std::vector<Note>>> voices;  // instrument index -> notes
+    double beats = 0.0;                                    // length of the longest voice
+    std::vector<std::pair<int, std::vector<Note>>> voices; // instrument index -> notes
 };
 
 struct Score {
-    double tempo = 120.0;   // quarter notes per minute
+    double tempo = 120.0; // quarter notes per minute
     int rate = 22050;
     int bits = 8;
     double volume = 1.0;
     std::vector<Instrument> instruments;
     std::vector<Section> sections;
-    std::vector<int> arrangement;                // section indices in play order
+    std::vector<int> arrangement; // section indices in play order
 };
 
 // Parses a score; throws ScoreError with the offending line number.
@@ -77,7 +77,7 @@ Score parseScore(const std::string& text);
 struct Pcm {
     int rate = 22050;
     int bits = 8;
-    std::vector<std::int16_t> samples;  // full-scale 16-bit values (8-bit output is derived)
+    std::vector<std::int16_t> samples; // full-scale 16-bit values (8-bit output is derived)
     double seconds() const { return rate > 0 ? double(samples.size()) / rate : 0.0; }
 };
 
@@ -90,4 +90,4 @@ std::vector<std::uint8_t> encodeWav(const Pcm& pcm);
 // line to `err` and returns non-zero.
 int runSynth(const std::string& scorePath, const std::string& outPath, std::string* err);
 
-}  // namespace vx::synth
+} // namespace vx::synth

@@ -14,7 +14,8 @@ namespace {
 class Lcg {
 public:
     explicit Lcg(std::uint32_t seed) : state_(seed) {}
-    std::uint32_t next() {
+    std::uint32_t next()
+    {
         state_ = state_ * 1664525u + 1013904223u;
         return state_ >> 8;
     }
@@ -26,8 +27,10 @@ private:
 };
 
 // Per-pixel hash in [0, 1), used for grain.
-double grain(int x, int y, std::uint32_t salt) {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u + salt * 2246822519u;
+double grain(int x, int y, std::uint32_t salt)
+{
+    std::uint32_t h =
+        static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u + salt * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     h ^= h >> 16;
     return static_cast<double>(h & 0xFFFFu) / 65536.0;
@@ -36,11 +39,14 @@ double grain(int x, int y, std::uint32_t salt) {
 // 1-D value noise that repeats exactly after `period` pixels.
 class LoopNoise {
 public:
-    LoopNoise(int cells, std::uint32_t seed) : values_(static_cast<std::size_t>(cells)) {
+    LoopNoise(int cells, std::uint32_t seed) : values_(static_cast<std::size_t>(cells))
+    {
         Lcg rng(seed);
-        for (double& v : values_) v = rng.unit();
+        for (double& v : values_)
+            v = rng.unit();
     }
-    double at(double x, int period) const {
+    double at(double x, int period) const
+    {
         const int cells = static_cast<int>(values_.size());
         const double u = x * cells / period;
         const double f = std::floor(u);
@@ -60,14 +66,22 @@ struct Rgb {
     double r, g, b;
 };
 
-Rgb mix(Rgb a, Rgb b, double t) {
+Rgb mix(Rgb a, Rgb b, double t)
+{
     t = std::clamp(t, 0.0, 1.0);
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
-Rgb scale(Rgb c, double k) { return {c.r * k, c.g * k, c.b * k}; }
-Rgb add(Rgb c, double d) { return {c.r + d, c.g + d, c.b + d}; }
+Rgb scale(Rgb c, double k)
+{
+    return {c.r * k, c.g * k, c.b * k};
+}
+Rgb add(Rgb c, double d)
+{
+    return {c.r + d, c.g + d, c.b + d};
+}
 
-QRgb toQRgb(Rgb c) {
+QRgb toQRgb(Rgb c)
+{
     auto ch = [](double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 255.0))); };
     return qRgb(ch(c.r), ch(c.g), ch(c.b));
 }
@@ -77,12 +91,14 @@ public:
     Canvas(int w, int h) : img_(w, h, QImage::Format_RGB32) { img_.fill(Qt::black); }
     int width() const { return img_.width(); }
     int height() const { return img_.height(); }
-    void set(int x, int y, Rgb c) {
-        x = ((x % width()) + width()) % width();  // everything wraps sideways
+    void set(int x, int y, Rgb c)
+    {
+        x = ((x % width()) + width()) % width(); // everything wraps sideways
         if (y < 0 || y >= height()) return;
         reinterpret_cast<QRgb*>(img_.scanLine(y))[x] = toQRgb(c);
     }
-    Rgb get(int x, int y) const {
+    Rgb get(int x, int y) const
+    {
         x = ((x % width()) + width()) % width();
         const QRgb p = reinterpret_cast<const QRgb*>(img_.constScanLine(y))[x];
         return {static_cast<double>(qRed(p)), static_cast<double>(qGreen(p)), static_cast<double>(qBlue(p))};
@@ -95,8 +111,10 @@ private:
 
 // A height line (y of the ridge per column) built from looping noise octaves.
 // With `peaked` the octaves are folded (1 - |2n - 1|) which gives sharp summits.
-std::vector<double> ridge(int width, double base, double amplitude, std::initializer_list<std::pair<int, double>> octaves,
-                          std::uint32_t seed, bool peaked = false) {
+std::vector<double> ridge(int width, double base, double amplitude,
+                          std::initializer_list<std::pair<int, double>> octaves, std::uint32_t seed,
+                          bool peaked = false)
+{
     std::vector<LoopNoise> layers;
     std::vector<double> weights;
     double total = 0;
@@ -122,12 +140,14 @@ std::vector<double> ridge(int width, double base, double amplitude, std::initial
 // Paints a mountain range: lit on the left flanks, shaded on the right,
 // snow on summits that rise above `snowLine`, a rim along the ridge.
 void paintRange(Canvas& c, const std::vector<double>& top, int bottom, Rgb rock, Rgb rim, double snowLine, Rgb snow,
-                std::uint32_t salt) {
+                std::uint32_t salt)
+{
     const int w = c.width();
     for (int x = 0; x < w; ++x) {
         const double h = top[static_cast<std::size_t>(x)];
         // Lit from the left: faces climbing to the right are bright.
-        const double slope = (top[static_cast<std::size_t>((x + w - 4) % w)] - top[static_cast<std::size_t>((x + 4) % w)]) / 4.0;
+        const double slope =
+            (top[static_cast<std::size_t>((x + w - 4) % w)] - top[static_cast<std::size_t>((x + 4) % w)]) / 4.0;
         const double light = std::clamp(1.0 + slope * 0.35, 0.62, 1.3);
         for (int y = static_cast<int>(std::ceil(h)); y <= bottom; ++y) {
             const double depth = (y - h) / std::max(1.0, bottom - h);
@@ -148,7 +168,8 @@ void paintRange(Canvas& c, const std::vector<double>& top, int bottom, Rgb rock,
 }
 
 // Round bush or tree-top blob: lit from the upper left, dark rim.
-void paintBlob(Canvas& c, double cx, double cy, double r, Rgb leaf, Rgb rim, std::uint32_t salt) {
+void paintBlob(Canvas& c, double cx, double cy, double r, Rgb leaf, Rgb rim, std::uint32_t salt)
+{
     const int y0 = static_cast<int>(cy - r - 1), y1 = static_cast<int>(cy + r + 1);
     const int x0 = static_cast<int>(cx - r - 1), x1 = static_cast<int>(cx + r + 1);
     for (int y = std::max(0, y0); y <= std::min(c.height() - 1, y1); ++y) {
@@ -160,26 +181,31 @@ void paintBlob(Canvas& c, double cx, double cy, double r, Rgb leaf, Rgb rim, std
                 c.set(x, y, rim);
                 continue;
             }
-            const double lit = (-dx - dy) / (r * 1.414);  // -1 .. 1
+            const double lit = (-dx - dy) / (r * 1.414); // -1 .. 1
             Rgb col = scale(leaf, 0.85 + 0.35 * lit);
-            if (grain(x, y, salt) > 0.82) col = scale(col, 1.18);  // leaf speckle
-            else if (grain(x, y, salt + 7) > 0.85) col = scale(col, 0.78);
+            if (grain(x, y, salt) > 0.82)
+                col = scale(col, 1.18); // leaf speckle
+            else if (grain(x, y, salt + 7) > 0.85)
+                col = scale(col, 0.78);
             c.set(x, y, col);
         }
     }
 }
 
-void paintSkyGradient(Canvas& c, int y0, int y1, Rgb top, Rgb bottom) {
+void paintSkyGradient(Canvas& c, int y0, int y1, Rgb top, Rgb bottom)
+{
     for (int y = y0; y <= y1; ++y) {
         const double t = static_cast<double>(y - y0) / std::max(1, y1 - y0);
         // Slight banding gives the sky the stepped look of an old palette.
         const double stepped = std::floor(t * 12.0) / 12.0;
         const Rgb col = mix(top, bottom, stepped);
-        for (int x = 0; x < c.width(); ++x) c.set(x, y, col);
+        for (int x = 0; x < c.width(); ++x)
+            c.set(x, y, col);
     }
 }
 
-void paintClouds(Canvas& c, int y0, int y1, Rgb cloud, std::uint32_t seed) {
+void paintClouds(Canvas& c, int y0, int y1, Rgb cloud, std::uint32_t seed)
+{
     Lcg rng(seed);
     const int w = c.width();
     for (int i = 0; i < 9; ++i) {
@@ -204,7 +230,8 @@ void paintClouds(Canvas& c, int y0, int y1, Rgb cloud, std::uint32_t seed) {
 
 // Kerb made of alternating red and white blocks; the block count is even so
 // the pattern closes up exactly across the strip's width.
-void paintKerb(Canvas& c, int y0, int h, int phase) {
+void paintKerb(Canvas& c, int y0, int h, int phase)
+{
     const int w = c.width();
     constexpr int kBlocks = 40;
     const Rgb red{196, 30, 30}, white{232, 232, 236};
@@ -215,18 +242,22 @@ void paintKerb(Canvas& c, int y0, int h, int phase) {
         for (int y = y0; y < y0 + h; ++y) {
             const int k = y - y0;
             Rgb col = base;
-            if (k == 0) col = add(base, 40);
-            else if (k == 1) col = add(base, 18);
-            else if (k >= h - 2) col = scale(base, 0.6);
+            if (k == 0)
+                col = add(base, 40);
+            else if (k == 1)
+                col = add(base, 18);
+            else if (k >= h - 2)
+                col = scale(base, 0.6);
             if (seam) col = scale(base, 0.45);
             c.set(x, y, add(col, (grain(x, y, 91) - 0.5) * 8.0));
         }
     }
 }
 
-}  // namespace
+} // namespace
 
-QImage makeRoadBitmap() {
+QImage makeRoadBitmap()
+{
     Canvas c(kStripWidth, kStripHeight);
     const int w = c.width();
     const Rgb edge{22, 22, 28}, gutter{58, 58, 64}, asphalt{96, 98, 106}, paint{236, 236, 228};
@@ -242,8 +273,9 @@ QImage makeRoadBitmap() {
     paintKerb(c, 2, 10, 0);
     paintKerb(c, 111, 10, 1);
     for (int x = 0; x < w; ++x) {
-        for (int y : {12, 13, 109, 110}) c.set(x, y, gutter);
-        c.set(x, 14, scale(gutter, 0.7));  // shadow under the upper kerb
+        for (int y : {12, 13, 109, 110})
+            c.set(x, y, gutter);
+        c.set(x, 14, scale(gutter, 0.7)); // shadow under the upper kerb
     }
 
     // Asphalt: grain, darker patches, worn tyre tracks.
@@ -253,7 +285,7 @@ QImage makeRoadBitmap() {
             col = add(col, (patches.at(x + y * 3.0, w) - 0.5) * 14.0);
             const double g = grain(x, y, 1);
             col = add(col, (g - 0.5) * 22.0);
-            if (g > 0.97) col = add(col, 26.0);  // pale stones
+            if (g > 0.97) col = add(col, 26.0); // pale stones
             const bool track = (y >= 33 && y <= 42) || (y >= 78 && y <= 87);
             if (track) col = scale(col, 0.86 + 0.06 * wear.at(x, w));
             c.set(x, y, col);
@@ -261,7 +293,9 @@ QImage makeRoadBitmap() {
     }
 
     // Edge lines, solid; centre line, dashed (20 dashes round the loop).
-    auto worn = [&](int x, int y) { return grain(x, y, 5) > 0.94 || (wear.at(x * 1.7, w) > 0.85 && grain(x, y, 6) > 0.5); };
+    auto worn = [&](int x, int y) {
+        return grain(x, y, 5) > 0.94 || (wear.at(x * 1.7, w) > 0.85 && grain(x, y, 6) > 0.5);
+    };
     for (int x = 0; x < w; ++x) {
         for (int y : {18, 19, 20, 102, 103, 104}) {
             if (!worn(x, y)) c.set(x, y, y == 18 || y == 102 ? add(paint, 12) : paint);
@@ -299,7 +333,8 @@ QImage makeRoadBitmap() {
     return c.take();
 }
 
-QImage makeLandscapeBitmap() {
+QImage makeLandscapeBitmap()
+{
     Canvas c(kStripWidth, kStripHeight);
     const int w = c.width(), h = c.height();
     paintSkyGradient(c, 0, h - 1, {112, 178, 246}, {206, 232, 255});
@@ -313,7 +348,8 @@ QImage makeLandscapeBitmap() {
     // Bushes: two rows of overlapping round clumps along the bottom.
     const Rgb rim{18, 58, 24};
     for (int y = 104; y < h; ++y)
-        for (int x = 0; x < w; ++x) c.set(x, y, add({34, 108, 40}, (grain(x, y, 3) - 0.5) * 14));
+        for (int x = 0; x < w; ++x)
+            c.set(x, y, add({34, 108, 40}, (grain(x, y, 3) - 0.5) * 14));
     Lcg rng(77);
     for (int row = 0; row < 2; ++row) {
         const double baseY = row == 0 ? 100.0 : 112.0;
@@ -328,10 +364,11 @@ QImage makeLandscapeBitmap() {
     return c.take();
 }
 
-QImage makeBackdropBitmap() {
+QImage makeBackdropBitmap()
+{
     Canvas c(kStripWidth, kBackdropHeight);
     const int w = c.width(), h = c.height();
-    paintSkyGradient(c, 0, 200, {0, 0, 55}, {14, 24, 92});  // starts in the race panel's own sky
+    paintSkyGradient(c, 0, 200, {0, 0, 55}, {14, 24, 92}); // starts in the race panel's own sky
 
     // Stars: mostly single pixels, a few brighter ones with a small cross.
     Lcg rng(31337);
@@ -341,7 +378,8 @@ QImage makeBackdropBitmap() {
         const Rgb star = kind < 12 ? Rgb{150, 160, 210} : (kind < 18 ? Rgb{220, 224, 255} : Rgb{255, 250, 200});
         c.set(x, y, star);
         if (kind >= 18) {
-            for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) c.set(x + dx, y + dy, scale(star, 0.55));
+            for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                c.set(x + dx, y + dy, scale(star, 0.55));
         }
     }
     // Moon with a few craters.
@@ -351,7 +389,8 @@ QImage makeBackdropBitmap() {
             const double d = std::hypot(x + 0.5 - mx, y + 0.5 - my);
             if (d < mr) {
                 Rgb col = mix({255, 250, 214}, {200, 196, 170}, (x - mx + mr) / (2 * mr));
-                if (std::hypot(x - 924.0, y - 38.0) < 3.5 || std::hypot(x - 936.0, y - 52.0) < 2.5) col = scale(col, 0.86);
+                if (std::hypot(x - 924.0, y - 38.0) < 3.5 || std::hypot(x - 936.0, y - 52.0) < 2.5)
+                    col = scale(col, 0.86);
                 c.set(x, y, col);
             } else if (d < mr + 5) {
                 c.set(x, y, mix(c.get(x, y), {60, 70, 130}, 0.5 * (mr + 5 - d) / 5));
@@ -386,7 +425,8 @@ QImage makeBackdropBitmap() {
     return c.take();
 }
 
-QImage makeLandCardBitmap() {
+QImage makeLandCardBitmap()
+{
     Canvas c(kStripWidth, kStripHeight);
     const int w = c.width(), h = c.height();
     paintSkyGradient(c, 0, 70, {70, 60, 140}, {252, 170, 96});
@@ -408,7 +448,7 @@ QImage makeLandCardBitmap() {
             const int band = ((y - static_cast<int>(top)) / 8 + (x * 9) / w) % 4;
             Rgb col = fields[band];
             if ((y - static_cast<int>(top)) % 8 == 0) col = scale(col, 0.8);
-            if ((x * 9) / w != ((x + 1) * 9) / w) col = {46, 96, 40};  // hedge between fields
+            if ((x * 9) / w != ((x + 1) * 9) / w) col = {46, 96, 40}; // hedge between fields
             col = add(col, (grain(x, y, 13) - 0.5) * 12);
             c.set(x, y, col);
         }
@@ -443,4 +483,4 @@ QImage makeLandCardBitmap() {
     return c.take();
 }
 
-}  // namespace vx
+} // namespace vx

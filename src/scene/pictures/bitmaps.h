@@ -11,9 +11,9 @@ inline constexpr int kStripWidth = 1277;
 inline constexpr int kStripHeight = 123;
 inline constexpr int kBackdropHeight = 268;
 
-QImage makeRoadBitmap();       // asphalt band with lane marks and kerbs
-QImage makeLandscapeBitmap();  // grey mountains over green bushes, light blue sky
-QImage makeBackdropBitmap();   // night landscape behind level runs
-QImage makeLandCardBitmap();   // evening hills with fields and trees
+QImage makeRoadBitmap();      // asphalt band with lane marks and kerbs
+QImage makeLandscapeBitmap(); // grey mountains over green bushes, light blue sky
+QImage makeBackdropBitmap();  // night landscape behind level runs
+QImage makeLandCardBitmap();  // evening hills with fields and trees
 
-}  // namespace vx
+} // namespace vx

@@ -13,4 +13,4 @@ namespace vx {
 // image is not 32 x 32.
 QByteArray encodeIco16(const QImage& icon32);
 
-}  // namespace vx
+} // namespace vx

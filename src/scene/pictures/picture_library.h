@@ -26,4 +26,4 @@ bool isIconId(std::string_view id);
 // All ids, icons first, in a fixed order.
 const std::vector<std::string>& allPictureIds();
 
-}  // namespace vx
+} // namespace vx

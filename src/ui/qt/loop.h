@@ -23,7 +23,7 @@ namespace vx::qt {
 class View;
 
 class QtLoop : public QObject {
-  public:
+public:
     // `game` is the clock the application's scheduler reads.
     QtLoop(Application& app, View& view, VirtualClock& game);
     ~QtLoop() override;
@@ -46,7 +46,7 @@ class QtLoop : public QObject {
     // Wake-ups of the frame timer so far (for measurements).
     long frames() const { return frames_; }
 
-  private:
+private:
     Application& app_;
     View& view_;
     SteadyClock wall_;

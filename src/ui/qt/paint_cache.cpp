@@ -152,7 +152,8 @@ void paintContainer(QPainter& p, const Control& container, const QRegion& region
             if (r.width() * r.height() >= 4096) fill -= r;
         }
         const QColor bg = toQColor(container.color());
-        for (const QRect& r : fill) p.fillRect(r, bg);
+        for (const QRect& r : fill)
+            p.fillRect(r, bg);
     }
     const QRect area = region.boundingRect();
     if (container.kind() == Kind::Panel) paintPanelFace(p, container, cache);

@@ -7,8 +7,8 @@
 #include <QPixmap>
 #include <QRect>
 #include <QRegion>
-#include <string>
 #include <map>
+#include <string>
 #include <tuple>
 #include <unordered_map>
 
@@ -38,7 +38,7 @@ public:
 private:
     std::map<std::tuple<int, bool, bool>, QFont> fonts_;
     struct Held {
-        PicturePtr picture;  // keeps the address from being reused
+        PicturePtr picture; // keeps the address from being reused
         QPixmap pixmap;
     };
     std::unordered_map<const Picture*, Held> pixmaps_;

@@ -7,12 +7,12 @@
 namespace vx::qt {
 
 class PausedNotice final : public QWidget {
-  public:
+public:
     explicit PausedNotice(QWidget* client);
     // Shown, centred and on top while `paused`; hidden otherwise.
     void follow(bool paused);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* e) override;
 };
 

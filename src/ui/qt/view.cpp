@@ -10,8 +10,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -51,12 +51,16 @@ std::vector<View*>& liveViews()
     return views;
 }
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString qs(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
 
 Qt::WindowFlags flagsFor(BorderStyle b)
 {
     switch (b) {
-    case BorderStyle::bsNone: return Qt::Window | Qt::FramelessWindowHint;
+    case BorderStyle::bsNone:
+        return Qt::Window | Qt::FramelessWindowHint;
     case BorderStyle::bsSingle:
         return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
@@ -95,8 +99,14 @@ void constrain(QWidget& w, QSize min, QSize max)
     if (w.minimumSize() != min) w.setMinimumSize(min);
     if (w.maximumSize() != max) w.setMaximumSize(max);
 }
-void fixSize(QWidget& w, QSize size) { constrain(w, size, size); }
-void freeSize(QWidget& w) { constrain(w, QSize(0, 0), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)); }
+void fixSize(QWidget& w, QSize size)
+{
+    constrain(w, size, size);
+}
+void freeSize(QWidget& w)
+{
+    constrain(w, QSize(0, 0), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+}
 
 } // namespace
 
@@ -105,8 +115,8 @@ class FormWindow;
 
 // What the view keeps per control.
 struct Slot {
-    QWidget* widget = nullptr;  // windowed controls: their Qt widget
-    QRect drawn;                // images and labels: where they were last painted
+    QWidget* widget = nullptr; // windowed controls: their Qt widget
+    QRect drawn;               // images and labels: where they were last painted
 };
 
 struct FormEntry {
@@ -115,7 +125,7 @@ struct FormEntry {
     ContainerWidget* client = nullptr;
     QMenuBar* menuBar = nullptr;
     std::unordered_map<const Control*, Slot> parts;
-    std::unordered_map<const QObject*, Control*> byWidget;  // input widgets back to their controls
+    std::unordered_map<const QObject*, Control*> byWidget; // input widgets back to their controls
     std::uint64_t menuRevision = ~std::uint64_t{0};
     bool shown = false;
     WindowState shownState = WindowState::wsNormal;
@@ -125,8 +135,8 @@ struct FormEntry {
     // After each change of frame or state the view checks for a while that
     // the window manager really shows what the model holds (see settleCheck).
     QTimer* settle = nullptr;
-    QElapsedTimer settleClock;  // since the last request
-    QElapsedTimer firstAsked;   // since the change the model made
+    QElapsedTimer settleClock; // since the last request
+    QElapsedTimer firstAsked;  // since the change the model made
     bool settling = false;
     bool askingAgain = false;
 };
@@ -140,7 +150,7 @@ struct View::Impl {
     bool applyingWindow = false;
     bool syncing = false;
     bool syncAgain = false;
-    PausedNotice* paused = nullptr;  // over the main form's client area
+    PausedNotice* paused = nullptr; // over the main form's client area
     // The key press being delivered: Qt hands an unused key on to the parents
     // of its receiver, and the model must see each press once.
     const QEvent* keyEvent = nullptr;
@@ -243,7 +253,7 @@ protected:
             return;
         }
         if (now == form.windowState()) return;
-        entry_.shownState = now;  // the window shows it already
+        entry_.shownState = now; // the window shows it already
         view_.input({.kind = UserInput::Kind::WindowState, .form = &form, .state = now},
                     [&form, now] { form.setWindowState(now); });
     }
@@ -290,7 +300,8 @@ void View::Impl::build(FormEntry& fe)
         if (c->windowed()) slot.widget = makeWidget(fe, *c, parent);
     }
     form.takeDirty();
-    for (Control* c : form.controls()) syncControl(fe, *c);
+    for (Control* c : form.controls())
+        syncControl(fe, *c);
     syncMenu(fe);
     syncWindow(fe);
     form.clearWindowDirty();
@@ -300,7 +311,9 @@ QWidget* View::Impl::makeWidget(FormEntry& fe, Control& c, QWidget* parent)
 {
     QWidget* w = nullptr;
     switch (c.kind()) {
-    case Kind::Panel: w = new ContainerWidget(*this, c, parent); break;
+    case Kind::Panel:
+        w = new ContainerWidget(*this, c, parent);
+        break;
     case Kind::Button:
     case Kind::BitBtn: {
         auto* b = new QPushButton(parent);
@@ -313,10 +326,11 @@ QWidget* View::Impl::makeWidget(FormEntry& fe, Control& c, QWidget* parent)
     case Kind::CheckBox:
     case Kind::RadioButton: {
         QAbstractButton* b = nullptr;
-        if (c.kind() == Kind::CheckBox) b = new QCheckBox(parent);
+        if (c.kind() == Kind::CheckBox)
+            b = new QCheckBox(parent);
         else {
             auto* r = new QRadioButton(parent);
-            r->setAutoExclusive(false);  // the model unchecks the siblings
+            r->setAutoExclusive(false); // the model unchecks the siblings
             b = r;
         }
         // The model toggles; Qt's own toggle is put right from the model afterwards.
@@ -363,10 +377,11 @@ QWidget* View::Impl::makeWidget(FormEntry& fe, Control& c, QWidget* parent)
         s->setTickInterval(1);
         auto& range = static_cast<RangeControl&>(c);
         QObject::connect(s, &QSlider::valueChanged, s, [this, &range](int v) {
-            input({.kind = UserInput::Kind::Position, .form = range.form(), .control = &range, .value = v}, [&range, v] {
-                range.setPosition(v);
-                if (range.onChange) range.onChange();
-            });
+            input({.kind = UserInput::Kind::Position, .form = range.form(), .control = &range, .value = v},
+                  [&range, v] {
+                      range.setPosition(v);
+                      if (range.onChange) range.onChange();
+                  });
         });
         w = s;
         break;
@@ -375,17 +390,19 @@ QWidget* View::Impl::makeWidget(FormEntry& fe, Control& c, QWidget* parent)
         auto* s = new QScrollBar(Qt::Horizontal, parent);
         auto& range = static_cast<RangeControl&>(c);
         QObject::connect(s, &QScrollBar::valueChanged, s, [this, &range](int v) {
-            input({.kind = UserInput::Kind::Position, .form = range.form(), .control = &range, .value = v}, [&range, v] {
-                range.setPosition(v);
-                if (range.onChange) range.onChange();
-            });
+            input({.kind = UserInput::Kind::Position, .form = range.form(), .control = &range, .value = v},
+                  [&range, v] {
+                      range.setPosition(v);
+                      if (range.onChange) range.onChange();
+                  });
         });
         w = s;
         break;
     }
     case Kind::Form:
     case Kind::Image:
-    case Kind::Label: break;
+    case Kind::Label:
+        break;
     }
     if (w) {
         w->setObjectName(qs(c.name()));
@@ -396,7 +413,7 @@ QWidget* View::Impl::makeWidget(FormEntry& fe, Control& c, QWidget* parent)
 
 void View::Impl::syncControl(FormEntry& fe, Control& c)
 {
-    if (&c == fe.form) return;  // the window's properties: syncWindow
+    if (&c == fe.form) return; // the window's properties: syncWindow
     Slot& slot = fe.parts[&c];
     if (!c.windowed()) {
         // Images and labels are painted by their parent: repaint where the
@@ -432,7 +449,7 @@ void View::Impl::syncControl(FormEntry& fe, Control& c)
     case Kind::Panel: {
         auto* panel = static_cast<ContainerWidget*>(w);
         panel->updateOpaque();
-        panel->update();  // its colour, caption or font may have changed
+        panel->update(); // its colour, caption or font may have changed
         break;
     }
     case Kind::Button:
@@ -452,8 +469,8 @@ void View::Impl::syncControl(FormEntry& fe, Control& c)
         if (fill) setPaletteColor(QPalette::Window, toQColor(c.color()));
         if (b->autoFillBackground() != fill) b->setAutoFillBackground(fill);
         if (b->text() != qs(c.caption())) b->setText(qs(c.caption()));
-        const bool on = c.kind() == Kind::CheckBox ? static_cast<CheckBox&>(c).checked()
-                                                   : static_cast<RadioButton&>(c).checked();
+        const bool on =
+            c.kind() == Kind::CheckBox ? static_cast<CheckBox&>(c).checked() : static_cast<RadioButton&>(c).checked();
         if (b->isChecked() != on) {
             QSignalBlocker block(b);
             b->setChecked(on);
@@ -495,7 +512,8 @@ void View::Impl::syncControl(FormEntry& fe, Control& c)
     }
     case Kind::Form:
     case Kind::Image:
-    case Kind::Label: break;
+    case Kind::Label:
+        break;
     }
 }
 
@@ -558,12 +576,13 @@ void View::Impl::syncWindow(FormEntry& fe)
     if (w.windowTitle() != qs(form.caption())) w.setWindowTitle(qs(form.caption()));
     if (form.icon() != fe.shownIcon) {
         fe.shownIcon = form.icon();
-        w.setWindowIcon(form.icon() && !form.icon()->image.isNull()
-                            ? QIcon(QPixmap::fromImage(form.icon()->image))
-                            : QIcon());
+        w.setWindowIcon(form.icon() && !form.icon()->image.isNull() ? QIcon(QPixmap::fromImage(form.icon()->image))
+                                                                    : QIcon());
     }
-    if (form.cursor() == Cursor::crHourGlass) w.setCursor(Qt::WaitCursor);
-    else w.unsetCursor();
+    if (form.cursor() == Cursor::crHourGlass)
+        w.setCursor(Qt::WaitCursor);
+    else
+        w.unsetCursor();
     fe.client->updateOpaque();
     fe.client->update();
 
@@ -620,13 +639,14 @@ void View::Impl::syncWindow(FormEntry& fe)
             if (QScreen* screen = w.screen()) {
                 QRect place(QPoint(0, 0), w.frameSize());
                 place.moveCenter(screen->availableGeometry().center());
-                w.move(place.topLeft().x() < 0 ? 0 : place.topLeft().x(), place.topLeft().y() < 0 ? 0 : place.topLeft().y());
+                w.move(place.topLeft().x() < 0 ? 0 : place.topLeft().x(),
+                       place.topLeft().y() < 0 ? 0 : place.topLeft().y());
             }
         }
         if (reshow) w.showNormal();
         break;
     case WindowState::wsMinimized:
-        fixSize(w, QSize(normalW, normalH));  // the size it comes back with
+        fixSize(w, QSize(normalW, normalH)); // the size it comes back with
         if (form.position() == FormPosition::poDesigned && !fe.shown) w.move(form.left(), form.top());
         if (reshow) w.showMinimized();
         break;
@@ -663,7 +683,8 @@ bool View::Impl::windowMatchesModel(const FormEntry& fe) const
     if (!w.isVisible()) return false;
     const Qt::WindowStates s = w.windowState();
     switch (form.windowState()) {
-    case WindowState::wsMinimized: return bool(s & Qt::WindowMinimized);
+    case WindowState::wsMinimized:
+        return bool(s & Qt::WindowMinimized);
     case WindowState::wsNormal:
         return !(s & (Qt::WindowMinimized | Qt::WindowMaximized)) && w.size() == w.minimumSize();
     case WindowState::wsMaximized: {
@@ -685,12 +706,14 @@ void View::Impl::settleCheck(FormEntry& fe)
         return;
     }
     if (windowMatchesModel(fe)) {
-        if (fe.settleClock.elapsed() >= kSettleMs) fe.settling = false;
-        else fe.settle->start(kSettleTickMs);
+        if (fe.settleClock.elapsed() >= kSettleMs)
+            fe.settling = false;
+        else
+            fe.settle->start(kSettleTickMs);
         return;
     }
     if (fe.firstAsked.elapsed() >= kSettleGiveUpMs) {
-        fe.settling = false;  // a window manager that will not: the player's state wins
+        fe.settling = false; // a window manager that will not: the player's state wins
         return;
     }
     // Ask again from scratch: Qt skips a request for the state it believes in.
@@ -704,7 +727,7 @@ void View::Impl::settleCheck(FormEntry& fe)
     fe.shown = false;
     applyingWindow = wasApplying;
     fe.askingAgain = true;
-    syncWindow(fe);  // shows it again, and goes on checking
+    syncWindow(fe); // shows it again, and goes on checking
     fe.askingAgain = false;
 }
 
@@ -732,15 +755,15 @@ void View::Impl::syncPaused()
 
 View::View(Application& app, std::vector<Form*> forms) : View(app, std::move(forms), Options{}) {}
 
-View::View(Application& app, std::vector<Form*> forms, Options options)
-    : d(std::make_unique<Impl>(*this, app, options))
+View::View(Application& app, std::vector<Form*> forms, Options options) : d(std::make_unique<Impl>(*this, app, options))
 {
     for (Form* f : forms) {
         auto fe = std::make_unique<FormEntry>();
         fe->form = f;
         d->forms.push_back(std::move(fe));
     }
-    for (auto& fe : d->forms) d->build(*fe);
+    for (auto& fe : d->forms)
+        d->build(*fe);
     d->syncPaused();
     liveViews().push_back(this);
     if (options.showWindows && qApp) qApp->installEventFilter(this);
@@ -750,10 +773,14 @@ View::~View()
 {
     std::erase(liveViews(), this);
     if (qApp) qApp->removeEventFilter(this);
-    for (auto& fe : d->forms) fe->window.reset();
+    for (auto& fe : d->forms)
+        fe->window.reset();
 }
 
-Application& View::app() const { return d->app; }
+Application& View::app() const
+{
+    return d->app;
+}
 
 QWidget* View::window(const Form& form) const
 {
@@ -782,7 +809,10 @@ bool View::settling(const Form& form) const
     return fe && fe->settling;
 }
 
-QWidget* View::pausedNotice() const { return d->paused; }
+QWidget* View::pausedNotice() const
+{
+    return d->paused;
+}
 
 View* View::of(const Form& form)
 {
@@ -804,12 +834,14 @@ void View::sync()
             Form& form = *fe->form;
             bool window = form.windowDirty();
             for (Control* c : form.takeDirty()) {
-                if (c == &form) window = true;
-                else d->syncControl(*fe, *c);
+                if (c == &form)
+                    window = true;
+                else
+                    d->syncControl(*fe, *c);
             }
             if (form.menuRevision() != fe->menuRevision) {
                 d->syncMenu(*fe);
-                window = true;  // the menu bar may have come or gone
+                window = true; // the menu bar may have come or gone
             }
             if (window) {
                 form.clearWindowDirty();
@@ -837,7 +869,7 @@ void View::runInput(const std::function<void()>& work)
 void View::runInput(const UserInput& input, const std::function<void()>& work)
 {
     if (beforeInput && !beforeInput(input)) {
-        sync();  // a dropped input: the widgets show the model again
+        sync(); // a dropped input: the widgets show the model again
         return;
     }
     runInput(work);
@@ -871,7 +903,7 @@ bool View::eventFilter(QObject* watched, QEvent* event)
                  [&] { used = pressKey(form, key, d->options.keys); });
         if (used) {
             event->accept();
-            return true;  // never reaches the focused widget
+            return true; // never reaches the focused widget
         }
         break;
     }
@@ -888,7 +920,7 @@ bool View::eventFilter(QObject* watched, QEvent* event)
         if (it == fe->byWidget.end()) break;
         Control* c = it->second;
         if (c->kind() != Kind::Edit && c->kind() != Kind::Memo) break;
-        fe->shownFocus = c;  // Qt focuses it itself
+        fe->shownFocus = c; // Qt focuses it itself
         runInput({.kind = UserInput::Kind::Click, .form = c->form(), .control = c}, [c] { c->userClick(); });
         break;
     }
@@ -904,7 +936,8 @@ bool View::eventFilter(QObject* watched, QEvent* event)
         fe->form->setFocus(c);
         break;
     }
-    default: break;
+    default:
+        break;
     }
     return false;
 }

@@ -18,7 +18,7 @@ class Application;
 class Control;
 class Form;
 struct UserInput;
-}
+} // namespace vx
 
 namespace vx::qt {
 
