@@ -9,14 +9,16 @@ PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev 
 PACKAGES += dpkg-dev file desktop-file-utils appstream lintian man-db
 # The tests in a real X server: Xvfb, a window manager, key presses, screenshots.
 PACKAGES += xvfb openbox xdotool x11-utils imagemagick python3
+# Ninja schedules both cores better than make; clang-format 14 keeps the layout.
+PACKAGES += ninja-build clang-format
 
-.PHONY: run test build deps configure bench clean
+.PHONY: run test build deps configure bench clean format format-check
 
 run: build
 	cd $(BUILD)/game && ./velorix
 
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
 
 bench: build
 	cd $(BUILD)/game && QT_QPA_PLATFORM=offscreen ../bench/vx_bench
@@ -27,10 +29,13 @@ build: configure
 # ccache, where a developer has it, makes rebuilds in several trees cheap.
 # Paths relative to the tree let one clone reuse what another compiled.
 LAUNCHER := $(if $(shell command -v ccache 2>/dev/null),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# A tree already configured keeps its generator (see `configure`).
+GENERATOR := $(if $(shell command -v ninja 2>/dev/null),-G Ninja)
 export CCACHE_BASEDIR := $(CURDIR)
 
 configure: deps
-	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER)
+	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  $(LAUNCHER) $(CMAKE_ARGS)
 
 # Installs the Debian packages that are missing (as root), or says how.
 deps:
@@ -71,7 +76,7 @@ deb-check: deb
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (no recovery: the first finding fails) in its own folder, then a seeded
 # random-input run of the headless runner under them. -g1 (line tables only)
-# keeps the build short. FUZZ_SEED repeats a run.
+# keeps the build short; the benchmarks are not built there. FUZZ_SEED repeats a run.
 SAN_BUILD ?= build-sanitize
 SAN_FLAGS := -O1 -g1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all
 # No strict_string_checks: libxcb hands strndup buffers without a final NUL
@@ -86,11 +91,20 @@ FUZZ = ../tools/fuzz/vx_fuzz --seed $(FUZZ_SEED) --runs $(FUZZ_RUNS) --steps $(F
 
 .PHONY: sanitize fuzz
 sanitize: deps
-	@test -f $(SAN_BUILD)/CMakeCache.txt || cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug \
-	  -DCMAKE_CXX_FLAGS="$(SAN_FLAGS)" $(LAUNCHER)
+	@test -f $(SAN_BUILD)/CMakeCache.txt || cmake -S . -B $(SAN_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug \
+	  -DCMAKE_CXX_FLAGS="$(SAN_FLAGS)" -DVX_BENCH=OFF $(LAUNCHER)
 	$(SAN_ENV) cmake --build $(SAN_BUILD) -j $(JOBS)
-	cd $(SAN_BUILD) && $(SAN_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(SAN_BUILD) && $(SAN_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) $(SAN_CTEST_ARGS)
 	cd $(SAN_BUILD)/game && $(SAN_ENV) QT_QPA_PLATFORM=offscreen $(FUZZ)
 
 fuzz: build
 	cd $(BUILD)/game && QT_QPA_PLATFORM=offscreen $(FUZZ)
+
+# --- Layout: clang-format 14 over every tracked C++ file (.clang-format) ---
+FORMAT_FILES = $$(git ls-files '*.cpp' '*.h')
+format: deps
+	clang-format -i $(FORMAT_FILES)
+
+# Fails on any difference, naming the file and line (CI runs it).
+format-check: deps
+	clang-format --dry-run -Werror $(FORMAT_FILES)

@@ -13,9 +13,11 @@ Exit status: 0 passed, 1 failed, 77 skipped (no X server can be started here).
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 from concurrent.futures import ThreadPoolExecutor
 
@@ -51,17 +53,32 @@ class XSession:
         if not shutil.which("Xvfb"):
             print("SKIP: Xvfb is not installed, so no X server can be started")
             sys.exit(SKIP)
+        # `with` calls __exit__ only once __enter__ has returned: a start that
+        # fails half-way ends here what it has started.
+        try:
+            return self._start()
+        except BaseException:
+            self.__exit__(None, None, None)
+            raise
+
+    def spawn(self, cmd, **kw):
+        p = subprocess.Popen(cmd, **kw)
+        self.procs.append(p)
+        started(p)
+        return p
+
+    def _start(self):
         read_fd, write_fd = os.pipe()
-        xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24", "-nolisten", "tcp"],
-            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.procs.append(xvfb)
-        os.close(write_fd)
+        try:
+            self.spawn(
+                ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24", "-nolisten", "tcp"],
+                pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        finally:
+            os.close(write_fd)
         number = b""
         with os.fdopen(read_fd, "rb") as r:
             number = r.readline().strip()
         if not number:
-            self.__exit__(None, None, None)
             print("SKIP: Xvfb did not start, so no X server can be started here")
             sys.exit(SKIP)
         self.env = dict(os.environ)
@@ -73,10 +90,8 @@ class XSession:
         })
         self.env.pop("QT_SCALE_FACTOR", None)
         def start_wm():
-            wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
-                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            self.procs.append(wm)
-            return wm
+            return self.spawn(["openbox", "--sm-disable"], env=self.env, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
         wm, starts = start_wm(), 1
         # A loaded machine (CI builds beside the tests) can make openbox slow
         # to take the screen, or make it give up: wait long, and start it again.
@@ -91,14 +106,36 @@ class XSession:
 
     def __exit__(self, *exc):
         for p in reversed(self.procs):
-            if p.poll() is None:
-                p.terminate()
-                try:
-                    p.wait(5)
-                except subprocess.TimeoutExpired:
-                    p.kill()
-                    p.wait()
+            end(p)
         return False
+
+
+# Every server, window manager and game this test starts, so that a failure
+# or a stop (ctest's timeout sends SIGTERM) anywhere still ends them all.
+_running = []
+_running_lock = threading.Lock()
+
+
+def started(p):
+    with _running_lock:
+        _running.append(p)
+
+
+def end(p):
+    if p.poll() is None:
+        p.terminate()
+        try:
+            p.wait(5)
+        except subprocess.TimeoutExpired:
+            p.kill()
+            p.wait()
+
+
+def end_all():
+    with _running_lock:
+        procs = list(reversed(_running))
+    for p in procs:
+        end(p)
 
 
 class Layout:
@@ -128,11 +165,14 @@ class Game:
         self.log = open(os.path.join(session.tmp, "game.log"), "a")
         self.proc = subprocess.Popen([velorix, "--seed", "1", *args], cwd=game_dir, env=session.env,
                                      stdout=self.log, stderr=self.log)
+        started(self.proc)
         self.started = time.time()
         deadline = time.time() + 15
         while not self.find_window() and time.time() < deadline:
             time.sleep(0.05)
-        check(self.find_window(), "the main window did not appear")
+        if not self.find_window():
+            self.close()  # the caller's `finally` has no game to close yet
+            raise Failure("the main window did not appear")
 
     def find_window(self):
         """The main window's X id (a new frame gets a new one)."""
@@ -274,9 +314,15 @@ def case_switch(ctx):
                 finally:
                     g.close()
 
-    with ThreadPoolExecutor(4) as pool:
+    pool = ThreadPoolExecutor(4)
+    try:
         for f in [pool.submit(starts, k) for k in range(4)]:
             f.result()
+    except BaseException:
+        end_all()  # the other sessions fail fast instead of playing on
+        raise
+    finally:
+        pool.shutdown(wait=True)
 
 
 def to_menu(g):
@@ -451,6 +497,7 @@ def main():
             print(f"FAIL: {tool} is missing (make deps installs it)")
             return 1
     tmp = tempfile.mkdtemp(prefix="velorix-x11-")
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))  # runs the `finally` below
     try:
         ctx = {"velorix": velorix, "game_dir": game_dir, "tmp": tmp, "layout": Layout(velorix, game_dir)}
         started = time.time()
@@ -464,6 +511,7 @@ def main():
             print(open(log).read()[-2000:])
         return 1
     finally:
+        end_all()
         if os.environ.get("VX_X11_KEEP"):  # a developer looking at the screenshots
             print("kept", tmp)
         else:
