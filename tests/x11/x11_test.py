@@ -96,7 +96,7 @@ class XSession:
         # A loaded machine (CI builds beside the tests) can make openbox slow
         # to take the screen, or make it give up: wait long, and start it again.
         deadline = time.time() + 40
-        while time.time() < deadline:  # openbox is up once it owns the screen
+        while time.time() < deadline and not _stopping.is_set():  # openbox is up once it owns the screen
             if "_NET_SUPPORTING_WM_CHECK(WINDOW)" in run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], self.env).stdout:
                 return self
             if wm.poll() is not None and starts < 3:
@@ -114,11 +114,15 @@ class XSession:
 # or a stop (ctest's timeout sends SIGTERM) anywhere still ends them all.
 _running = []
 _running_lock = threading.Lock()
+_stopping = threading.Event()
 
 
 def started(p):
     with _running_lock:
         _running.append(p)
+    if _stopping.is_set():  # a session still starting while the test ends
+        end(p)
+        raise Failure("stopped")
 
 
 def end(p):
@@ -132,6 +136,7 @@ def end(p):
 
 
 def end_all():
+    _stopping.set()
     with _running_lock:
         procs = list(reversed(_running))
     for p in procs:
