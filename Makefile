@@ -101,10 +101,10 @@ fuzz: build
 	cd $(BUILD)/game && QT_QPA_PLATFORM=offscreen $(FUZZ)
 
 # --- Layout: clang-format 14 over every tracked C++ file (.clang-format) ---
-FORMAT_FILES = $$(git ls-files '*.cpp' '*.h')
+FORMAT = git ls-files -z '*.cpp' '*.h' | xargs -0 -n 16 -P $(JOBS) clang-format
 format: deps
-	clang-format -i $(FORMAT_FILES)
+	$(FORMAT) -i
 
 # Fails on any difference, naming the file and line (CI runs it).
 format-check: deps
-	clang-format --dry-run -Werror $(FORMAT_FILES)
+	$(FORMAT) --dry-run -Werror
