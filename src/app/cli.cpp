@@ -1,14 +1,10 @@
 #include "app/cli.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
-#ifndef VX_VERSION
-#define VX_VERSION "unknown"
-#endif
-#ifndef VX_DATA_REL
-#define VX_DATA_REL "../share/velorix"
-#endif
+#include "app/headless_script.h"
 
 namespace vx::cli {
 
@@ -24,136 +20,159 @@ std::optional<std::uint32_t> parseSeed(const std::string& text)
     return std::uint32_t(v);
 }
 
+// What the options leave for the checks of the whole command line.
+struct Parsed {
+    Options& options;
+    bool scriptGiven = false;
+    std::string timedemoFile;
+};
+
+// Takes an option's value (empty for an option without one) into the
+// options; returns what is wrong with it, or nothing.
+using Apply = std::string (*)(Parsed&, const std::string& value);
+
+struct OptionRow {
+    const char* name;
+    const char* value; // the value's name in the help, or nullptr for an option without one
+    const char* help;  // lines after the first are indented under it
+    Apply apply;
+};
+
+std::string needsFile(const std::string& value, const char* option, const char* what = "a file name")
+{
+    return value.empty() ? std::string("option ") + option + " needs " + what : "";
+}
+
+// clang-format off
+const OptionRow kOptions[] = {
+    {"--headless", nullptr, "run without a window, on a virtual clock, driven by a script",
+     [](Parsed& p, const std::string&) { p.options.headless = true; return std::string(); }},
+    {"--script", "FILE", "the script of a headless run (\"-\" reads standard input)",
+     [](Parsed& p, const std::string& v) {
+         p.options.script = v;
+         p.scriptGiven = true;
+         return needsFile(v, "--script");
+     }},
+    {"--timedemo", "FILE", "play the recording FILE (a script) as fast as it can, without\n"
+                           "the output of print and dump; print one line with its game\n"
+                           "time, wall time and their ratio; exit with the script's status",
+     [](Parsed& p, const std::string& v) {
+         p.timedemoFile = v;
+         p.options.timedemo = true;
+         return needsFile(v, "--timedemo");
+     }},
+    {"--seed", "N", "seed the random generator with N (0 to 4294967295) so that\n"
+                    "runs repeat; without it the generator is seeded from the clock",
+     [](Parsed& p, const std::string& v) {
+         p.options.seed = parseSeed(v);
+         return p.options.seed ? "" : "option --seed needs a whole number from 0 to 4294967295, not \"" + v + "\"";
+     }},
+    {"--data", "DIR", "take the game's data (the folder holding Data/) from DIR",
+     [](Parsed& p, const std::string& v) {
+         p.options.dataDir = v;
+         return needsFile(v, "--data", "a folder name");
+     }},
+    {"--zoom", "N", "draw the game window N times larger (1 to 4); the default\n"
+                    "is the zoom of the settings file, else 1",
+     [](Parsed& p, const std::string& v) {
+         if (v.size() != 1 || v[0] < '1' || v[0] > '4')
+             return "option --zoom needs a whole number from 1 to 4, not \"" + v + "\"";
+         p.options.zoom = v[0] - '0';
+         return std::string();
+     }},
+    {"--record", "FILE", "play and write the session to FILE as a script that a\n"
+                         "headless run checks (status 0: reproduced exactly)",
+     [](Parsed& p, const std::string& v) {
+         p.options.record = v;
+         return needsFile(v, "--record");
+     }},
+    {"--replay", "FILE", "play a recording back in the window (FILE may also be the\n"
+                         "name of a kept best run, e.g. training-hard)",
+     [](Parsed& p, const std::string& v) {
+         p.options.replay = v;
+         return needsFile(v, "--replay");
+     }},
+    {"--records", nullptr, "list the kept best runs, each checked by a headless run",
+     [](Parsed& p, const std::string&) { p.options.records = true; return std::string(); }},
+    {"--help", nullptr, "show this help and exit",
+     [](Parsed& p, const std::string&) { p.options.help = true; return std::string(); }},
+    {"--version", nullptr, "show the version and exit",
+     [](Parsed& p, const std::string&) { p.options.version = true; return std::string(); }},
+};
+// clang-format on
+
+const OptionRow* findOption(const std::string& name)
+{
+    const std::string canonical = name == "-h" ? "--help" : name;
+    for (const OptionRow& row : kOptions)
+        if (canonical == row.name) return &row;
+    return nullptr;
+}
+
+// Reads one argument (and its value) at args[i]; `i` moves past what it used.
+std::string readOption(const std::vector<std::string>& args, std::size_t& i, Parsed& parsed)
+{
+    std::string arg = args[i];
+    // "--name=value" is the same as "--name value".
+    std::optional<std::string> inlineValue;
+    if (arg.starts_with("--"))
+        if (auto eq = arg.find('='); eq != std::string::npos) {
+            inlineValue = arg.substr(eq + 1);
+            arg.resize(eq);
+        }
+    const OptionRow* row = findOption(arg);
+    if (!row) return arg.starts_with("-") ? "unknown option " + arg : "unexpected argument \"" + arg + "\"";
+    if (!row->value) return inlineValue ? "option " + arg + " takes no value" : row->apply(parsed, "");
+    if (inlineValue) return row->apply(parsed, *inlineValue);
+    if (i + 1 >= args.size()) return "option " + arg + " needs a value";
+    return row->apply(parsed, args[++i]);
+}
+
+// The options that go together, once every one is read.
+std::string checkTogether(Parsed& parsed)
+{
+    Options& o = parsed.options;
+    if (o.help || o.version) return "";
+    if (!o.record.empty() + !o.replay.empty() + o.records + o.headless > 1)
+        return "--headless, --record, --replay and --records go one at a time";
+    // The timedemo's recording is the run's script.
+    if (o.timedemo) {
+        if (parsed.scriptGiven) return "--timedemo plays its FILE as the script: give --script or --timedemo, not both";
+        if (!o.headless) return "--timedemo needs --headless";
+        o.script = parsed.timedemoFile;
+        parsed.scriptGiven = true;
+    }
+    if (o.headless && !parsed.scriptGiven) return "--headless needs --script FILE or --timedemo FILE";
+    if (!o.headless && parsed.scriptGiven) return "--script needs --headless";
+    if (o.headless && o.zoom) return "--zoom is for the game window, not --headless";
+    return "";
+}
+
+// The options as --help lists them, in the order of the table.
+std::string optionsHelp()
+{
+    constexpr std::size_t kColumn = 17; // where the description starts, after two blanks
+    std::string out;
+    for (const OptionRow& row : kOptions) {
+        std::string synopsis = std::string(row.name) + (row.value ? std::string(" ") + row.value : "");
+        synopsis.resize(std::max(synopsis.size() + 1, kColumn), ' ');
+        out += "  " + synopsis;
+        for (const char* c = row.help; *c; ++c)
+            out += *c == '\n' ? "\n" + std::string(2 + kColumn, ' ') : std::string(1, *c);
+        out += '\n';
+    }
+    return out;
+}
+
 } // namespace
 
 ParseResult parse(const std::vector<std::string>& args)
 {
     ParseResult r;
-    Options& o = r.options;
-    bool scriptGiven = false;
-    std::string timedemoFile;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string arg = args[i];
-        // "--name=value" is the same as "--name value".
-        std::optional<std::string> inlineValue;
-        if (arg.starts_with("--"))
-            if (auto eq = arg.find('='); eq != std::string::npos) {
-                inlineValue = arg.substr(eq + 1);
-                arg.resize(eq);
-            }
-        auto value = [&](std::string& out) {
-            if (inlineValue) {
-                out = *inlineValue;
-                return true;
-            }
-            if (i + 1 >= args.size()) {
-                r.error = "option " + arg + " needs a value";
-                return false;
-            }
-            out = args[++i];
-            return true;
-        };
-        auto noValue = [&] {
-            if (inlineValue) r.error = "option " + arg + " takes no value";
-            return !inlineValue;
-        };
-
-        // --help: print the usage and exit.
-        if (arg == "--help" || arg == "-h") {
-            if (!noValue()) return r;
-            o.help = true;
-            // --version: print the program's version and exit.
-        } else if (arg == "--version") {
-            if (!noValue()) return r;
-            o.version = true;
-            // --headless: no window; run the game on a virtual clock from a script.
-        } else if (arg == "--headless") {
-            if (!noValue()) return r;
-            o.headless = true;
-            // --script FILE: the script of a headless run; "-" reads standard input.
-        } else if (arg == "--script") {
-            if (!value(o.script)) return r;
-            if (o.script.empty()) {
-                r.error = "option --script needs a file name";
-                return r;
-            }
-            scriptGiven = true;
-            // --seed N: a fixed seed (0 to 4294967295) for the random generator,
-            // so that runs repeat; without it the game seeds from the clock.
-        } else if (arg == "--seed") {
-            std::string text;
-            if (!value(text)) return r;
-            o.seed = parseSeed(text);
-            if (!o.seed) {
-                r.error = "option --seed needs a whole number from 0 to 4294967295, not \"" + text + "\"";
-                return r;
-            }
-            // --data DIR: the game's data folder (the one holding Data/).
-        } else if (arg == "--data") {
-            if (!value(o.dataDir)) return r;
-            if (o.dataDir.empty()) {
-                r.error = "option --data needs a folder name";
-                return r;
-            }
-            // --timedemo FILE: play the recording FILE as fast as it can and time it.
-        } else if (arg == "--timedemo") {
-            if (!value(timedemoFile)) return r;
-            if (timedemoFile.empty()) {
-                r.error = "option --timedemo needs a file name";
-                return r;
-            }
-            o.timedemo = true;
-            // --zoom N: the game window drawn N times larger (1 to 4), over the
-            // zoom of the settings file.
-        } else if (arg == "--zoom") {
-            std::string text;
-            if (!value(text)) return r;
-            if (text.size() != 1 || text[0] < '1' || text[0] > '4') {
-                r.error = "option --zoom needs a whole number from 1 to 4, not \"" + text + "\"";
-                return r;
-            }
-            o.zoom = text[0] - '0';
-            // --record FILE: play and write the session as a script.
-        } else if (arg == "--record" || arg == "--replay") {
-            std::string& file = arg == "--record" ? o.record : o.replay;
-            if (!value(file)) return r;
-            if (file.empty()) {
-                r.error = "option " + arg + " needs a file name";
-                return r;
-            }
-            // --records: list the kept best runs, each checked headless.
-        } else if (arg == "--records") {
-            if (!noValue()) return r;
-            o.records = true;
-        } else if (arg.starts_with("-")) {
-            r.error = "unknown option " + arg;
-            return r;
-        } else {
-            r.error = "unexpected argument \"" + arg + "\"";
-            return r;
-        }
-    }
-    if (o.help || o.version) return r;
-    if (!o.record.empty() + !o.replay.empty() + o.records + o.headless > 1) {
-        r.error = "--headless, --record, --replay and --records go one at a time";
-        return r;
-    }
-    // The timedemo's recording is the run's script.
-    if (o.timedemo) {
-        if (scriptGiven)
-            r.error = "--timedemo plays its FILE as the script: give --script or --timedemo, not both";
-        else if (!o.headless)
-            r.error = "--timedemo needs --headless";
-        if (!r.ok()) return r;
-        o.script = timedemoFile;
-        scriptGiven = true;
-    }
-    if (o.headless && !scriptGiven)
-        r.error = "--headless needs --script FILE or --timedemo FILE";
-    else if (!o.headless && scriptGiven)
-        r.error = "--script needs --headless";
-    else if (o.headless && o.zoom)
-        r.error = "--zoom is for the game window, not --headless";
+    Parsed parsed{r.options, false, {}};
+    for (std::size_t i = 0; i < args.size() && r.ok(); ++i)
+        r.error = readOption(args, i, parsed);
+    if (r.ok()) r.error = checkTogether(parsed);
     return r;
 }
 
@@ -175,45 +194,21 @@ std::string helpText()
            "\n"
            "Velorix, a stunt-car game. Without options it opens the game window.\n"
            "\n"
-           "Options:\n"
-           "  --headless       run without a window, on a virtual clock, driven by a script\n"
-           "  --script FILE    the script of a headless run (\"-\" reads standard input)\n"
-           "  --timedemo FILE  play the recording FILE (a script) as fast as it can, without\n"
-           "                   the output of print and dump; print one line with its game\n"
-           "                   time, wall time and their ratio; exit with the script's status\n"
-           "  --seed N         seed the random generator with N (0 to 4294967295) so that\n"
-           "                   runs repeat; without it the generator is seeded from the clock\n"
-           "  --data DIR       take the game's data (the folder holding Data/) from DIR\n"
-           "  --zoom N         draw the game window N times larger (1 to 4); the default\n"
-           "                   is the zoom of the settings file, else 1\n"
-           "  --record FILE    play and write the session to FILE as a script that a\n"
-           "                   headless run checks (status 0: reproduced exactly)\n"
-           "  --replay FILE    play a recording back in the window (FILE may also be the\n"
-           "                   name of a kept best run, e.g. training-hard)\n"
-           "  --records        list the kept best runs, each checked by a headless run\n"
-           "  --help           show this help and exit\n"
-           "  --version        show the version and exit\n"
+           "Options:\n" +
+           optionsHelp() +
            "\n"
            "Game data: the pictures and sounds are looked for in the folder named by\n"
            "--data DIR, else in $VELORIX_DATA, else beside the executable (a build),\n"
            "else in the installed data folder (" VX_DATA_REL " from the executable).\n"
            "\n"
-           "Script commands, one a line (blank lines and lines starting with # are skipped):\n"
-           "  wait MS                  advance the game clock by MS milliseconds (at most 86400000)\n"
-           "  click NAME               left click at the centre of control NAME\n"
-           "  key KEY [N]              press KEY (Insert, Ctrl+Insert, Delete, Right, Left,\n"
-           "                           Pause, P, ...) N times (at most 10000000)\n"
-           "  type NAME TEXT           replace the text of edit NAME by TEXT (rest of the line)\n"
-           "  drag NAME VALUE          move track bar or scroll bar NAME to VALUE\n"
-           "  close                    close the main window\n"
-           "  print ITEM...            write ITEM=VALUE for each item\n"
-           "  expect ITEM OP VALUE     check a value; OP is == != < <= > >=; \"text\" in quotes\n"
-           "  dump                     write every form, control, timer and menu item\n"
-           "  screenshot FILE          write a PNG of the main window\n"
+           "Script commands, one a line (blank lines and lines starting with # are skipped):\n" +
+           headless::commandsHelp() +
            "An ITEM is NAME.PROPERTY (v1.Left, Timer1.Enabled, Form3.Timer1.Interval),\n"
            "a counter (PointCount, PowerCount, TurboCount, TimeCount, TimeCount2), time,\n"
            "or sound.count, sound.last, sound.lastflags.\n"
-           "Recordings add seed, screen, stall, text, windowstate, menu, closeform and\n"
+           "Recordings add " +
+           headless::recordingCommandNames() +
+           " and\n"
            "click NAME X Y (see docs/headless.md).\n"
            "\n"
            "Exit status of a headless run: 0 when the script ran to its end and every\n"

@@ -17,12 +17,11 @@
 #include <ostream>
 
 #include "app/game.h"
+#include "app/headless_actions.h"
 #include "app/headless_items.h"
 #include "app/headless_printable.h"
 #include "app/headless_script.h"
 #include "app/headless_timedemo.h"
-#include "ui/menu_item.h"
-#include "ui/player_keys.h"
 #include "ui/qt/render.h"
 #include "ui/recording_sound.h"
 
@@ -56,12 +55,6 @@ std::optional<ScriptError> readStartLines(const std::vector<ScriptLine>& lines, 
 
 constexpr const char* kProgram = "velorix: ";
 
-// A line that cannot be carried out: an unknown name or property, or a
-// control of the wrong kind.
-struct LineError {
-    std::string message;
-};
-
 // Writes a value of print on one line: line ends become \n and \r.
 std::string oneLine(const std::string& v)
 {
@@ -85,33 +78,6 @@ std::string outputError()
     return m;
 }
 
-bool compare(const std::string& actual, CompareOp op, const ExpectedValue& expected)
-{
-    int order; // <0, 0, >0 like actual <=> expected
-    double a, e;
-    if (!expected.quoted && parseNumber(actual, a) && parseNumber(expected.text, e)) {
-        order = a < e ? -1 : (a > e ? 1 : 0);
-    } else {
-        const int c = actual.compare(expected.text);
-        order = c < 0 ? -1 : (c > 0 ? 1 : 0);
-    }
-    switch (op) {
-    case CompareOp::Equal:
-        return order == 0;
-    case CompareOp::NotEqual:
-        return order != 0;
-    case CompareOp::Less:
-        return order < 0;
-    case CompareOp::LessEqual:
-        return order <= 0;
-    case CompareOp::Greater:
-        return order > 0;
-    case CompareOp::GreaterEqual:
-        return order >= 0;
-    }
-    return false;
-}
-
 class Runner {
 public:
     Runner(std::ostream& out, std::ostream& err, const RunOptions& options, const StartLines& start = {})
@@ -123,6 +89,7 @@ public:
         // a message box would show it in the window.
         game_->app().setErrorReporter([this](const std::string& m) { err_ << kProgram << printable(m, 1000) << '\n'; });
         items_ = std::make_unique<Items>(*game_, clock_, sound_);
+        actions_ = std::make_unique<Actions>(*game_, clock_, *items_);
     }
 
     int run(const std::vector<ScriptLine>& lines)
@@ -130,7 +97,8 @@ public:
         for (const ScriptLine& line : lines) {
             std::optional<int> status;
             try {
-                status = std::visit([this, &line](const auto& cmd) { return exec(line, cmd); }, line.command);
+                if (!actions_->run(line.command))
+                    status = std::visit([this, &line](const auto& cmd) { return exec(line, cmd); }, line.command);
             } catch (const LineError& e) {
                 err_ << kProgram << "script line " << line.number << ": " << printable(e.message, 4000) << '\n';
                 return kStatusBadScript;
@@ -148,43 +116,13 @@ public:
     Millis now() const { return clock_.now(); }
 
 private:
-    // Runs game code as the message loop would: an error that no handler
-    // catches goes to the program's error report and the game goes on.
-    template <class F>
-    void guarded(F&& f)
-    {
-        try {
-            f();
-        } catch (const LineError&) {
-            throw;
-        } catch (const std::exception& e) {
-            game_->app().reportError(e.what());
-        }
-    }
-
-    Object need(const std::string& name) const
-    {
-        Object o = items_->find(name);
-        if (!o) throw LineError{"unknown name \"" + printable(name) + "\""};
-        return o;
-    }
-
-    template <class T>
-    T* needControl(const std::string& name, const char* what) const
-    {
-        Object o = need(name);
-        T* c = o.control ? dynamic_cast<T*>(o.control) : nullptr;
-        if (!c) throw LineError{printable(name) + " is " + o.kindPhrase() + ", not " + what};
-        return c;
-    }
-
     std::optional<int> exec(const ScriptLine&, const WaitCmd& w)
     {
         const Millis until = clock_.now() + w.ms;
         // A tick that fails is reported and the wait goes on with the next one.
         while (!game_->ended()) {
             bool done = false;
-            guarded([&] {
+            actions_->guarded([&] {
                 game_->advance(clock_, until - clock_.now());
                 done = true;
             });
@@ -193,105 +131,9 @@ private:
         return std::nullopt;
     }
 
-    std::optional<int> exec(const ScriptLine&, const ClickCmd& c)
-    {
-        Control* ctl = needControl<Control>(c.name, "a control");
-        Form& form = *ctl->form();
-        int x, y;
-        if (c.at) {
-            x = (ctl == &form ? 0 : ctl->formLeft()) + c.at->first;
-            y = (ctl == &form ? 0 : ctl->formTop()) + c.at->second;
-        } else if (ctl == &form) {
-            x = form.clientWidth() / 2;
-            y = form.clientHeight() / 2;
-        } else {
-            x = ctl->formLeft() + ctl->width() / 2;
-            y = ctl->formTop() + ctl->height() / 2;
-        }
-        guarded([&] { form.clickAt(x, y); });
-        return std::nullopt;
-    }
-
-    std::optional<int> exec(const ScriptLine&, const KeyCmd& k)
-    {
-        for (int i = 0; i < k.count && !game_->ended(); ++i)
-            guarded([&] { pressKey(game_->form1(), k.key, keys_); });
-        return std::nullopt;
-    }
-
-    std::optional<int> exec(const ScriptLine&, const TextCmd& t) { return exec(ScriptLine{}, TypeCmd{t.name, t.text}); }
-
-    std::optional<int> exec(const ScriptLine&, const StallCmd& s)
-    {
-        // While paused the game clock stands still: a stall changes nothing.
-        if (game_->app().paused()) return std::nullopt;
-        Millis jump = s.ms;
-        auto keepGoing = [this] { return !game_->ended() && !game_->app().paused(); };
-        for (bool done = false; !done; jump = 0)
-            guarded([&] { done = game_->app().scheduler().stall(clock_, jump, keepGoing) || !keepGoing(); });
-        return std::nullopt;
-    }
-
-    std::optional<int> exec(const ScriptLine&, const WindowStateCmd& w)
-    {
-        Form* f = dynamic_cast<Form*>(need(w.name).control);
-        if (!f) throw LineError{w.name + " is " + need(w.name).kindPhrase() + ", not a form"};
-        guarded([&] { f->setWindowState(w.state); });
-        return std::nullopt;
-    }
-
-    std::optional<int> exec(const ScriptLine&, const MenuCmd& m)
-    {
-        MenuItem* item = need(m.name).menuItem;
-        if (!item) throw LineError{m.name + " is " + need(m.name).kindPhrase() + ", not a menu item"};
-        // As the menu bar offers it: shown and enabled, with every parent.
-        bool on = true;
-        for (MenuItem* i = item; i; i = i->parent())
-            on = on && i->enabled() && i->visible();
-        if (on && item->onClick) guarded([&] { item->onClick(); });
-        return std::nullopt;
-    }
-
-    // Read before the game starts (see run below).
-    std::optional<int> exec(const ScriptLine&, const SeedCmd&) { return std::nullopt; }
-    std::optional<int> exec(const ScriptLine&, const ScreenCmd&) { return std::nullopt; }
-
-    std::optional<int> exec(const ScriptLine&, const TypeCmd& t)
-    {
-        Control* c = need(t.name).control;
-        if (auto* e = dynamic_cast<Edit*>(c)) {
-            e->form()->setFocus(e);
-            e->setText(t.text);
-        } else if (auto* m = dynamic_cast<Memo*>(c)) {
-            m->form()->setFocus(m);
-            m->setText(t.text);
-        } else {
-            throw LineError{printable(t.name) + " is " + need(t.name).kindPhrase() + ", not an edit"};
-        }
-        return std::nullopt;
-    }
-
-    std::optional<int> exec(const ScriptLine&, const DragCmd& d)
-    {
-        auto* r = needControl<RangeControl>(d.name, "a track bar or scroll bar");
-        r->setPosition(d.value);
-        if (r->onChange) guarded([&] { r->onChange(); });
-        return std::nullopt;
-    }
-
-    std::optional<int> exec(const ScriptLine&, const CloseFormCmd& c)
-    {
-        Form* form = dynamic_cast<Form*>(need(c.name).control);
-        if (!form) throw LineError{c.name + " is " + need(c.name).kindPhrase() + ", not a form"};
-        guarded([&] { form->close(); });
-        return std::nullopt;
-    }
-
-    std::optional<int> exec(const ScriptLine&, const CloseCmd&)
-    {
-        guarded([&] { game_->form1().close(); });
-        return std::nullopt;
-    }
+    // seed and screen are read before the game starts (see run below); the
+    // inputs are the Actions' (see run above).
+    std::optional<int> exec(const ScriptLine&, const auto&) { return std::nullopt; }
 
     std::string valueOf(const std::string& item) const
     {
@@ -374,7 +216,7 @@ private:
     RecordingSound sound_;
     std::unique_ptr<Game> game_;
     std::unique_ptr<Items> items_;
-    KeyBindings keys_; // the defaults: headless runs never read the player's settings
+    std::unique_ptr<Actions> actions_;
 };
 
 } // namespace

@@ -16,7 +16,6 @@
 namespace vx::headless {
 
 enum class CompareOp { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual };
-const char* toString(CompareOp op);
 
 // The right-hand side of an expect: "text" in double quotes, or a bare word.
 struct ExpectedValue {
@@ -33,7 +32,6 @@ struct ClickCmd {
 };
 struct KeyCmd {
     KeyChord key;
-    std::string keyText;
     int count;
 };
 struct TypeCmd {
@@ -109,6 +107,11 @@ constexpr int kMaxKeyPresses = 10'000'000;
 // line gives nothing and says what is wrong in `error`.
 std::optional<Command> parseLine(const std::string& line, std::string& error);
 
+// The commands of a script, one a line as --help lists them, and the names of
+// those only a window recording writes ("seed, screen, ...").
+std::string commandsHelp();
+std::string recordingCommandNames();
+
 // The whole script, or the first line that is malformed.
 std::variant<std::vector<ScriptLine>, ScriptError> parseScript(std::istream& in);
 
@@ -120,12 +123,6 @@ std::string quoteIfNeeded(const std::string& value);
 // A value in double quotes with the escapes of quoteIfNeeded (nothing may
 // follow the closing quote but blanks).
 bool unquote(const std::string& text, std::string& out, std::string& error);
-
-// The commands a window recording needs besides the others (stall, text,
-// windowstate, menu, closeform, seed, screen); `pos` lies after the command word.
-// Nothing and no error when `cmd` is none of them.
-std::optional<Command> parseRecordingLine(const std::string& cmd, const std::string& line, std::size_t pos,
-                                          std::string& error);
 
 // A decimal number as a script or a property writes it: [+-]digits[.digits].
 bool parseNumber(const std::string& text, double& out);

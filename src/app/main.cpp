@@ -15,10 +15,6 @@
 #include "app/runtime_dir.h"
 #include "ui/data_folder.h"
 
-#ifndef VX_DATA_REL
-#define VX_DATA_REL "../share/velorix"
-#endif
-
 namespace {
 
 // Qt aborts without a word of ours when it finds no display; say why first.
@@ -26,6 +22,71 @@ bool haveDisplay()
 {
     return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY") ||
            qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+}
+
+// --help and --version. Output to a full disk or a closed pipe is a failure,
+// not a success.
+int printInfo(const vx::cli::Options& o)
+{
+    std::fputs((o.help ? vx::cli::helpText() : vx::cli::versionText()).c_str(), stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::perror("velorix: cannot write the output");
+        return vx::cli::kUsageStatus;
+    }
+    return 0;
+}
+
+// The game's own files come from its data folder, wherever the program was
+// started; without one there is nothing to play.
+bool useDataFolder(const vx::cli::Options& o, const char* argv0)
+{
+    const char* env = std::getenv("VELORIX_DATA");
+    const vx::DataFolderResult data =
+        vx::findDataFolder({o.dataDir, env ? env : "", vx::executableDir(argv0), VX_DATA_REL});
+    if (data.folder.empty()) {
+        std::fprintf(stderr, "velorix: %s\n", data.error.c_str());
+        return false;
+    }
+    vx::setDataFolder(data.folder);
+    return true;
+}
+
+// The kept best runs, each checked by a headless run (no display needed).
+int listKeptRuns(char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    QApplication::setApplicationName("Velorix");
+    return listRecords(stdout);
+}
+
+int playInWindow(int& argc, char** argv, const vx::cli::Options& o)
+{
+    if (!haveDisplay()) {
+        std::fputs("velorix: there is no display to open the game window on (DISPLAY is not set).\n"
+                   "Run it in a desktop session, or headless: velorix --headless --script FILE\n",
+                   stderr);
+        return 1;
+    }
+    return runWindowed(argc, argv, {o.seed, o.record, o.replay, o.zoom});
+}
+
+int runHeadless(char** argv, const vx::cli::Options& o)
+{
+    // No display is needed: the offscreen platform serves fonts, pictures
+    // and screenshots.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The application is made at the first screenshot: a run that draws
+    // nothing then never loads the fonts (most of a short run's cost).
+    int qtArgc = 1;
+    std::unique_ptr<QApplication> app;
+    vx::headless::RunOptions run;
+    run.seed = o.seed;
+    run.startGui = [&] { app = std::make_unique<QApplication>(qtArgc, argv); };
+    std::ios::sync_with_stdio(false);
+    if (o.timedemo) return vx::headless::runTimedemo(o.script, std::cout, std::cerr, run);
+    return vx::headless::runFile(o.script, std::cout, std::cerr, run);
 }
 
 } // namespace
@@ -40,59 +101,12 @@ int main(int argc, char** argv)
         return vx::cli::kUsageStatus;
     }
     const vx::cli::Options& o = cmd.options;
-    if (o.help || o.version) {
-        std::fputs((o.help ? vx::cli::helpText() : vx::cli::versionText()).c_str(), stdout);
-        // Output to a full disk or a closed pipe is a failure, not a success.
-        if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-            std::perror("velorix: cannot write the output");
-            return vx::cli::kUsageStatus;
-        }
-        return 0;
-    }
-    // The game's own files come from its data folder, wherever the program
-    // was started; without one there is nothing to play.
-    {
-        const char* env = std::getenv("VELORIX_DATA");
-        const vx::DataFolderResult data =
-            vx::findDataFolder({o.dataDir, env ? env : "", vx::executableDir(argv[0]), VX_DATA_REL});
-        if (data.folder.empty()) {
-            std::fprintf(stderr, "velorix: %s\n", data.error.c_str());
-            return 1;
-        }
-        vx::setDataFolder(data.folder);
-    }
+    if (o.help || o.version) return printInfo(o);
+    if (!useDataFolder(o, argv[0])) return 1;
     // Qt warns on every start when the session has no runtime folder (as in
     // CI and on servers); the game makes a private one and removes it at the end.
     const vx::RuntimeDir runtimeDir(QDir::tempPath().toStdString());
-    // The kept best runs, each checked by a headless run (no display needed).
-    if (o.records) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        int qtArgc = 1;
-        QApplication app(qtArgc, argv);
-        QApplication::setApplicationName("Velorix");
-        return listRecords(stdout);
-    }
-    if (!o.headless) {
-        if (!haveDisplay()) {
-            std::fputs("velorix: there is no display to open the game window on (DISPLAY is not set).\n"
-                       "Run it in a desktop session, or headless: velorix --headless --script FILE\n",
-                       stderr);
-            return 1;
-        }
-        return runWindowed(argc, argv, {o.seed, o.record, o.replay, o.zoom});
-    }
-
-    // No display is needed: the offscreen platform serves fonts, pictures
-    // and screenshots.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The application is made at the first screenshot: a run that draws
-    // nothing then never loads the fonts (most of a short run's cost).
-    int qtArgc = 1;
-    std::unique_ptr<QApplication> app;
-    vx::headless::RunOptions run;
-    run.seed = o.seed;
-    run.startGui = [&] { app = std::make_unique<QApplication>(qtArgc, argv); };
-    std::ios::sync_with_stdio(false);
-    if (o.timedemo) return vx::headless::runTimedemo(o.script, std::cout, std::cerr, run);
-    return vx::headless::runFile(o.script, std::cout, std::cerr, run);
+    if (o.records) return listKeptRuns(argv);
+    if (!o.headless) return playInWindow(argc, argv, o);
+    return runHeadless(argv, o);
 }

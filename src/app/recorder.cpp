@@ -11,10 +11,6 @@
 #include "ui/menu_item.h"
 #include "ui/user_input.h"
 
-#ifndef VX_VERSION
-#define VX_VERSION "unknown"
-#endif
-
 using vx::UserInput;
 
 namespace {

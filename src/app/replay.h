@@ -15,8 +15,9 @@
 class Game;
 
 namespace vx::headless {
+class Actions;
 class Items;
-}
+} // namespace vx::headless
 
 class Replay final : public vx::GameTime::Inputs {
 public:
@@ -42,6 +43,7 @@ private:
     vx::VirtualClock& clock_;
     vx::RecordingSound noSound_;
     std::unique_ptr<vx::headless::Items> items_;
+    std::unique_ptr<vx::headless::Actions> actions_; // the inputs, carried out as the headless runner does
     std::vector<vx::headless::ScriptLine> lines_;
     std::size_t next_ = 0;
     vx::Millis nextAt_ = 0; // game time of lines_[next_]

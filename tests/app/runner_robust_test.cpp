@@ -126,6 +126,8 @@ TEST(RunnerLimits, WaitAndKeyCountsStopAtTheirDocumentedMaximum)
         {"key Insert " + std::to_string(kMaxKeyPresses), true},
         {"key Insert " + std::to_string(kMaxKeyPresses + 1), false},
         {"key Insert 2147483647", false},
+        {"stall " + std::to_string(kMaxWaitMs), true},
+        {"stall " + std::to_string(kMaxWaitMs + 1), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -142,6 +144,9 @@ TEST(RunnerLimits, WaitAndKeyCountsStopAtTheirDocumentedMaximum)
     const Result k = runScript("key Delete " + std::to_string(kMaxKeyPresses + 1) + "\n");
     EXPECT_EQ(k.status, 2);
     EXPECT_TRUE(contains(k.err, "from 1 to " + std::to_string(kMaxKeyPresses))) << k.err;
+    const Result st = runScript("stall " + std::to_string(kMaxWaitMs + 1) + "\n");
+    EXPECT_EQ(st.status, 2);
+    EXPECT_TRUE(contains(st.err, "from 0 to " + std::to_string(kMaxWaitMs))) << st.err;
 }
 
 // --- script text in messages ------------------------------------------------------

@@ -18,6 +18,7 @@
 #include "app/cli.h"
 #include "app/game.h"
 #include "app/headless.h"
+#include "app/headless_script.h"
 #include "ui/recording_sound.h"
 
 #include "support/run_program.h"
@@ -104,6 +105,38 @@ TEST(RunnerCommandLine, OptionsGiveTheirOutputAndStatus)
         }
     }
     EXPECT_TRUE(contains(vx::cli::versionText(), VX_VERSION));
+}
+
+// Every option and script command the help names is one the parsers read
+// (a row of the help whose parser was lost, or a misspelt name, shows here).
+TEST(RunnerCommandLine, HelpNamesOnlyOptionsAndCommandsThatAreRead)
+{
+    std::istringstream help(vx::cli::helpText());
+    std::vector<std::string> options, commands;
+    bool inCommands = false;
+    for (std::string line; std::getline(help, line);) {
+        inCommands = inCommands || line.starts_with("Script commands");
+        if (line.starts_with("Recordings add ")) {
+            std::istringstream names(line.substr(15));
+            for (std::string name; names >> name && name != "and";)
+                commands.push_back(name.substr(0, name.find(',')));
+        }
+        if (line.size() < 3 || !line.starts_with("  ") || line[2] == ' ') continue;
+        const std::string word = line.substr(2, line.find(' ', 2) - 2);
+        (inCommands ? commands : options).push_back(word);
+    }
+    ASSERT_FALSE(options.empty());
+    ASSERT_FALSE(commands.empty());
+    for (const std::string& option : options) {
+        SCOPED_TRACE(option);
+        EXPECT_FALSE(contains(vx::cli::parse({option}).error, "unknown option"));
+    }
+    for (const std::string& command : commands) {
+        SCOPED_TRACE(command);
+        std::string error;
+        vx::headless::parseLine(command, error);
+        EXPECT_FALSE(error.starts_with("unknown command")) << error;
+    }
 }
 
 TEST(RunnerCommandLine, ReadsTheScriptFromAFile)

@@ -314,6 +314,27 @@ TEST(Replay, PlaysARecordingBackAndChecksIt)
     }
 }
 
+// A line whose name does not fit fails once, worded as the headless check
+// words it, and the replay goes on with the next line.
+TEST(Replay, ReportsEachLineThatCannotBeCarriedOut)
+{
+    std::istringstream in("type nosuch text\ntype BitBtn33 text\nmenu BitBtn33\nexpect time == 0\n");
+    auto lines = std::get<std::vector<vx::headless::ScriptLine>>(vx::headless::parseScript(in));
+    vx::VirtualClock game;
+    vx::RecordingSound sound;
+    Game g(game, sound, 42u, 1280, 1024);
+    Replay replay(g, game, lines);
+    while (!replay.done())
+        replay.runNext();
+    const std::vector<std::string> expected = {
+        "line 1: unknown name \"nosuch\"",
+        "line 2: BitBtn33 is a bitbtn, not an edit",
+        "line 3: BitBtn33 is a bitbtn, not a menu item",
+    };
+    EXPECT_EQ(replay.failures(), expected);
+    EXPECT_EQ(replay.expectations(), 1);
+}
+
 } // namespace
 
 namespace {

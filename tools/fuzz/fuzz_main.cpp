@@ -19,10 +19,6 @@
 #include "fuzz_script.h"
 #include "fuzz_shrink.h"
 
-#ifndef VX_BINARY
-#define VX_BINARY "velorix"
-#endif
-
 namespace {
 
 struct Options {
