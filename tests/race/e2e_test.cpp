@@ -1,183 +1,155 @@
 // Whole runs, driven as a player would: clicks on the menu and the start
-// screen, then drive keys and waits on the virtual clock. The scripts were
-// found by route_finder.cpp, which lets the game's state decide each press;
-// here they replay as fixed sequences (see race_driver.h for the notation).
+// screen, then drive keys and waits on the virtual clock. The routes are
+// headless runner scripts in tests/race/routes, found by tools/route_finder,
+// which lets the game's state decide each press; here they replay as fixed
+// scripts, and what follows each route prints the state the test checks.
 #include <string>
 
-#include "race/race_driver.h"
-#include "support/game_fixture.h"
+#include "support/script_run.h"
 
 namespace {
 
-using race_test::Driver;
+using vx::test::ScriptRun;
 
-class RaceRun : public GameFixture {
-protected:
-    void play(const std::string& script)
-    {
-        Driver d(*game, clock);
-        d.play(script);
-    }
-    int checkpointsLeft()
-    {
-        int n = 0;
-        for (vx::Image* p : {f1().p1, f1().p2, f1().p3, f1().p4, f1().p5, f1().p6, f1().p7, f1().p8, f1().p9, f1().p10})
-            n += p->visible();
-        return n;
-    }
-    // The race clock stands once the result panel is up.
-    void expectClockStopped()
-    {
-        const std::string time = f1().LT1->caption();
-        advance(3000);
-        EXPECT_EQ(f1().LT1->caption(), time);
-        EXPECT_EQ(f1().LT->caption(), time);
-    }
-};
+std::string routeText(const std::string& name)
+{
+    return vx::test::scriptFile(std::string(VX_ROUTES_DIR) + "/" + name + ".vxs");
+}
+
+// The route, then the test's own lines; the whole script must run to its
+// end with every expect held and nothing on standard error.
+ScriptRun play(const std::string& route, const std::string& then)
+{
+    ScriptRun r = vx::test::runScript(route + then);
+    EXPECT_EQ(r.status, vx::headless::kStatusOk) << r.err;
+    EXPECT_EQ(r.err, "");
+    return r;
+}
+
+const char kCheckpoints[] =
+    "print p1.Visible p2.Visible p3.Visible p4.Visible p5.Visible p6.Visible p7.Visible p8.Visible p9.Visible "
+    "p10.Visible\n";
+
+int checkpointsLeft(const ScriptRun& r)
+{
+    int n = 0;
+    for (int i = 1; i <= 10; ++i)
+        n += r.on("p" + std::to_string(i) + ".Visible");
+    return n;
+}
+
+// Lines that show whether the race clock stands: its caption now, and both
+// clock labels three seconds later.
+const char kClockLater[] = "print LT1.Caption\nwait 3000\nprint LT1.Caption LT.Caption\n";
+
+void expectClockStopped(const ScriptRun& r)
+{
+    const std::string time = r.value("LT1.Caption");
+    EXPECT_EQ(r.value("LT1.Caption", 1), time);
+    EXPECT_EQ(r.value("LT.Caption"), time);
+}
 
 // ------------------------------------------------------------------ wins
 
 struct WinRun {
-    const char* name;
-    const char* script;
+    const char* route;
     const char* difficulty; // the radio button checked for the run
     int points;             // what the route collects
 };
 
-class WinningRun : public RaceRun, public ::testing::WithParamInterface<WinRun> {};
+class WinningRun : public ::testing::TestWithParam<WinRun> {};
 
 TEST_P(WinningRun, ReachesTheGoalPadAndShowsWinner)
 {
     const WinRun& w = GetParam();
-    play(w.script);
-    EXPECT_FALSE(game->ended());
-    EXPECT_TRUE(as<vx::RadioButton>(w.difficulty).checked());
-    EXPECT_TRUE(f1().win->visible()) << "Winner!";
-    EXPECT_EQ(f1().win->caption(), "Winner!");
-    EXPECT_TRUE(f1().bas->visible()) << "result panel";
-    EXPECT_FALSE(f1().del->visible());
-    EXPECT_FALSE(f1().vc1->visible());
-    EXPECT_GE(f1().v1->left(), 900);
-    EXPECT_LE(f1().v1->left(), 924);
-    EXPECT_EQ(checkpointsLeft(), 10 - w.points / 10);
-    EXPECT_EQ(f1().px->caption(), "Point:" + std::to_string(w.points) + "%.");
-    expectClockStopped();
+    const ScriptRun r = play(routeText(w.route), "print " + std::string(w.difficulty) +
+                                                     ".Checked win.Visible win.Caption bas.Visible del.Visible "
+                                                     "vc1.Visible v1.Left px.Caption\n" +
+                                                     kCheckpoints + kClockLater);
+    EXPECT_TRUE(r.on(std::string(w.difficulty) + ".Checked"));
+    EXPECT_TRUE(r.on("win.Visible")) << "Winner!";
+    EXPECT_EQ(r.value("win.Caption"), "Winner!");
+    EXPECT_TRUE(r.on("bas.Visible")) << "result panel";
+    EXPECT_FALSE(r.on("del.Visible"));
+    EXPECT_FALSE(r.on("vc1.Visible"));
+    EXPECT_GE(r.number("v1.Left"), 900);
+    EXPECT_LE(r.number("v1.Left"), 924);
+    EXPECT_EQ(checkpointsLeft(r), 10 - w.points / 10);
+    EXPECT_EQ(r.value("px.Caption"), "Point:" + std::to_string(w.points) + "%.");
+    expectClockStopped(r);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Routes, WinningRun,
-    ::testing::Values(WinRun{"level",
-                             "w12000 @BitBtn11 @BitBtn17 I/16x65 w464 I/16x67 w1776 I/16x10 w32 I/16x70 w192 "
-                             "T/16x21 I/16x27 w2288 I/16x22 w32 T/16x26 T/16x21 w224 I/16x17 w736 T/16x18 w592 "
-                             "T/16x24 w1000",
-                             "RadioButton3", 10},
-                      WinRun{"trainingSimple",
-                             "w12000 @BitBtn15 @RadioButton1 @BitBtn17 I/16x65 w464 I/16x67 w1776 I/16x10 w32 "
-                             "I/16x70 w192 T/16x21 I/16x27 w2288 I/16x22 w32 T/16x26 T/16x21 w224 I/16x17 T/16x18 "
-                             "w1472 T/16x24 w1000",
-                             "RadioButton1", 10},
-                      WinRun{"trainingNormal",
-                             "w12000 @BitBtn15 @RadioButton2 @BitBtn17 I/16x65 w464 I/16x67 w1776 I/16x10 w32 "
-                             "I/16x70 w192 T/16x21 I/16x27 w2288 I/16x22 w32 T/16x26 T/16x21 w224 I/16x17 T/16x18 "
-                             "w1328 T/16x24 w1000",
-                             "RadioButton2", 10},
-                      WinRun{"trainingHard",
-                             "w12000 @BitBtn15 @RadioButton3 @BitBtn17 I/16x65 w464 I/16x67 w1776 I/16x10 w32 "
-                             "I/16x70 w192 T/16x21 I/16x27 w2288 I/16x22 w32 T/16x26 T/16x21 w224 I/16x17 w736 "
-                             "T/16x18 w592 T/16x24 w1000",
-                             "RadioButton3", 10},
-                      // Every checkpoint: p2 and p1 from the fountain, p9 off the left
-                      // deck, p3, p4 and p5 in a dive from the lift, p7 and p6 off the
-                      // upper deck, p10 between the rod machine and the flame jets, and p8
-                      // on the goal pad as the car bounces there after the win.
-                      WinRun{"levelEveryCheckpoint",
-                             "w12000 @BitBtn11 @BitBtn17 I/16x65 w464 I/16x67 w736 I*2 w704 D/16x4 w2752 I/16x13 "
-                             "w400 I/16x52 w1280 D/16x130 w2032 I/16x10 w32 I/16x70 w608 T/16x21 I/16x27 w1328 "
-                             "I/16x42 w1120 D/16x361 w2032 I/16x10 w2256 I/16x70 w768 T/16x21 I/16x27 w2288 "
-                             "I/16x22 w176 T/16x26 I/16x20 w1488 D/16x439 w2048 I/16x10 w2272 I/16x70 w576 T/16x21 "
-                             "I/16x27 w2288 I/16x22 w160 T/16x26 T/16x21 w240 I/16x17 T/16x18 w448 T/16x24 w5000",
-                             "RadioButton3", 100}),
-    [](const ::testing::TestParamInfo<WinRun>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Routes, WinningRun,
+                         ::testing::Values(WinRun{"level", "RadioButton3", 10},
+                                           WinRun{"training_simple", "RadioButton1", 10},
+                                           WinRun{"training_normal", "RadioButton2", 10},
+                                           WinRun{"training_hard", "RadioButton3", 10},
+                                           // Every checkpoint: p2 and p1 from the fountain, p9 off the left
+                                           // deck, p3, p4 and p5 in a dive from the lift, p7 and p6 off the
+                                           // upper deck, p10 between the rod machine and the flame jets, and
+                                           // p8 on the goal pad as the car bounces there after the win.
+                                           WinRun{"level_every_checkpoint", "RadioButton3", 100}),
+                         [](const ::testing::TestParamInfo<WinRun>& i) { return std::string(i.param.route); });
 
-TEST_F(RaceRun, SimpleTrainingKeepsThePressesStill)
+TEST(RaceRun, SimpleTrainingKeepsThePressesStill)
 {
-    play("w12000 @BitBtn15 @RadioButton1 @BitBtn17 I/16x65 w464 I/16x67 w1776 I/16x10 w32 "
-         "I/16x70 w192 T/16x21 I/16x27 w2288 I/16x22 w32 T/16x26 T/16x21 w224 I/16x17 T/16x18 "
-         "w1472 T/16x24 w1000");
-    EXPECT_EQ(f1().s1->top(), 323);
-    EXPECT_EQ(f1().s2->top(), 164);
-    EXPECT_TRUE(f1().win->visible());
+    const ScriptRun r = play(routeText("training_simple"), "print s1.Top s2.Top win.Visible\n");
+    EXPECT_EQ(r.number("s1.Top"), 323);
+    EXPECT_EQ(r.number("s2.Top"), 164);
+    EXPECT_TRUE(r.on("win.Visible"));
 }
 
-TEST_F(RaceRun, ScoreAtTheMomentOfTheWinAndAfterTheBounces)
+TEST(RaceRun, ScoreAtTheMomentOfTheWinAndAfterTheBounces)
 {
-    // The every-checkpoint route up to the goal pad, without its last wait.
-    std::string route = "w12000 @BitBtn11 @BitBtn17 I/16x65 w464 I/16x67 w736 I*2 w704 D/16x4 w2752 I/16x13 "
-                        "w400 I/16x52 w1280 D/16x130 w2032 I/16x10 w32 I/16x70 w608 T/16x21 I/16x27 w1328 "
-                        "I/16x42 w1120 D/16x361 w2032 I/16x10 w2256 I/16x70 w768 T/16x21 I/16x27 w2288 "
-                        "I/16x22 w176 T/16x26 I/16x20 w1488 D/16x439 w2048 I/16x10 w2272 I/16x70 w576 T/16x21 "
-                        "I/16x27 w2288 I/16x22 w160 T/16x26 T/16x21 w240 I/16x17 T/16x18 w448 T/16x24 w5000";
-    route = route.substr(0, route.rfind(" w"));
-    play(route);
-    ASSERT_TRUE(f1().win->visible());
-    EXPECT_EQ(f1().px->caption(), "Point:90%.") << "all but the goal pad's p8";
-    EXPECT_TRUE(f1().p8->visible());
+    // The every-checkpoint route up to the goal pad: up to its last wait.
+    std::string route = routeText("level_every_checkpoint");
+    route.resize(route.rfind("\nwait ") + 1);
+    const ScriptRun r =
+        play(route, "print win.Visible px.Caption p8.Visible\nwait 5000\nprint p8.Visible px.Caption\n");
+    ASSERT_TRUE(r.on("win.Visible"));
+    EXPECT_EQ(r.value("px.Caption"), "Point:90%.") << "all but the goal pad's p8";
+    EXPECT_TRUE(r.on("p8.Visible"));
     // The car bounces on the pad and catches p8 on the way down within three bounces.
-    advance(5000);
-    EXPECT_FALSE(f1().p8->visible());
-    EXPECT_EQ(f1().px->caption(), "Point:100%.");
+    EXPECT_FALSE(r.on("p8.Visible", 1));
+    EXPECT_EQ(r.value("px.Caption", 1), "Point:100%.");
 }
 
 // ------------------------------------------------------------------ crashes
 
 struct CrashRun {
-    const char* name;
-    const char* script;
+    const char* route;
     int leftMin, leftMax; // where the hazard wrecks the car
 };
 
-class CrashingRun : public RaceRun, public ::testing::WithParamInterface<CrashRun> {};
+class CrashingRun : public ::testing::TestWithParam<CrashRun> {};
 
 TEST_P(CrashingRun, EndsInTheWreckAndShowsDead)
 {
     const CrashRun& c = GetParam();
-    play(c.script);
-    EXPECT_FALSE(f1().v1->visible());
-    EXPECT_TRUE(f1().vc1->visible()) << "wreck";
-    EXPECT_TRUE(f1().del->visible()) << "Dead!";
-    EXPECT_EQ(f1().del->caption(), "Dead!");
-    EXPECT_TRUE(f1().bas->visible()) << "result panel";
-    EXPECT_FALSE(f1().win->visible());
-    EXPECT_GE(f1().v1->left(), c.leftMin);
-    EXPECT_LE(f1().v1->left(), c.leftMax);
-    // The drive keys are dead now.
-    const int left = f1().v1->left();
-    key("Insert", 5);
-    key("Ctrl+Insert", 5);
-    key("Delete", 5);
-    EXPECT_EQ(f1().v1->left(), left);
-    expectClockStopped();
+    // After the wreck the drive keys are dead: the car stays where it is.
+    const ScriptRun r =
+        play(routeText(c.route), std::string("print v1.Visible vc1.Visible del.Visible del.Caption bas.Visible "
+                                             "win.Visible v1.Left\n"
+                                             "key Insert 5\nkey Ctrl+Insert 5\nkey Delete 5\nprint v1.Left\n") +
+                                     kClockLater);
+    EXPECT_FALSE(r.on("v1.Visible"));
+    EXPECT_TRUE(r.on("vc1.Visible")) << "wreck";
+    EXPECT_TRUE(r.on("del.Visible")) << "Dead!";
+    EXPECT_EQ(r.value("del.Caption"), "Dead!");
+    EXPECT_TRUE(r.on("bas.Visible")) << "result panel";
+    EXPECT_FALSE(r.on("win.Visible"));
+    EXPECT_GE(r.number("v1.Left"), c.leftMin);
+    EXPECT_LE(r.number("v1.Left"), c.leftMax);
+    EXPECT_EQ(r.value("v1.Left", 1), r.value("v1.Left"));
+    expectClockStopped(r);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Hazards, CrashingRun,
-    ::testing::Values(CrashRun{"roadPress", "w12000 @BitBtn11 @BitBtn17 I/16x65 w464 I/16x19 w2200", 160, 208},
-                      CrashRun{"middlePress",
-                               "w12000 @BitBtn11 @BitBtn17 I/16x65 w464 I/16x67 w1776 I/16x10 w32 I/16x85 w1560", 448,
-                               500},
-                      CrashRun{"upperPress",
-                               "w12000 @BitBtn11 @BitBtn17 I/16x65 w464 I/16x67 w1776 I/16x10 w32 I/16x70 w192 "
-                               "T/16x21 I/16x27 w2288 I/16x22 w32 I/16x25 w1160",
-                               636, 676},
-                      CrashRun{"rodMachine",
-                               "w12000 @BitBtn11 @BitBtn17 I/16x65 w464 I/16x67 w1776 I/16x10 w32 I/16x70 w192 "
-                               "T/16x21 I/16x27 w2288 I/16x22 w32 T/16x26 T/16x21 w224 I/16x17 I/16x57 w1784",
-                               785, 828},
-                      CrashRun{"flameJets",
-                               "w12000 @BitBtn11 @BitBtn17 I/16x65 w464 I/16x67 w1776 I/16x10 w32 I/16x70 w192 "
-                               "T/16x21 I/16x27 w2288 I/16x22 w32 T/16x26 T/16x21 w224 I/16x17 w736 T/16x18 w64 "
-                               "I/16x3 w1000",
-                               836, 884}),
-    [](const ::testing::TestParamInfo<CrashRun>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Hazards, CrashingRun,
+                         ::testing::Values(CrashRun{"crash_road_press", 160, 208},
+                                           CrashRun{"crash_middle_press", 448, 500},
+                                           CrashRun{"crash_upper_press", 636, 676},
+                                           CrashRun{"crash_rod_machine", 785, 828},
+                                           CrashRun{"crash_flame_jets", 836, 884}),
+                         [](const ::testing::TestParamInfo<CrashRun>& i) { return std::string(i.param.route); });
 
 } // namespace

@@ -3,7 +3,6 @@ vx_add_game_test(vx_obstacles_test
   ${CMAKE_CURRENT_LIST_DIR}/obstacles_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fountain_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/e2e_test.cpp)
-
-# Not a test: drives whole runs to find the scripts of e2e_test.cpp.
-add_executable(vx_route_finder ${CMAKE_CURRENT_LIST_DIR}/route_finder.cpp)
-target_link_libraries(vx_route_finder PRIVATE vx_test_support)
+# The whole runs are runner scripts in routes/ (made by tools/route_finder).
+target_link_libraries(vx_obstacles_test PRIVATE vx_runner)
+target_compile_definitions(vx_obstacles_test PRIVATE VX_ROUTES_DIR="${CMAKE_CURRENT_LIST_DIR}/routes")

@@ -5,10 +5,11 @@
 #include <string>
 
 #include "support/game_fixture.h"
+#include "ui/scheduler.h"
 
 class RaceFixture : public GameFixture {
 protected:
-    static constexpr vx::Millis kPeriod = 16; // the 1 ms timers run at this
+    static constexpr vx::Millis kPeriod = vx::Scheduler::kMinTimerPeriodMs; // the 1 ms timers run at this
 
     // Runs the next n periods: in each, gravity ticks, then the track rules,
     // then the lift, the drive lock and the checkpoint test (creation order).

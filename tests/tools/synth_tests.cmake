@@ -7,4 +7,4 @@ target_compile_definitions(vx_synth_test PRIVATE
     VX_SYNTH_EXE="$<TARGET_FILE:vx_synth>"
     VX_SCORES_DIR="${CMAKE_CURRENT_LIST_DIR}/../../tools/synth/scores")
 add_dependencies(vx_synth_test vx_synth)
-gtest_discover_tests(vx_synth_test PROPERTIES TIMEOUT 60)
+vx_discover_tests(vx_synth_test PROPERTIES TIMEOUT 60)
