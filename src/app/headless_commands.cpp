@@ -246,11 +246,11 @@ std::optional<Command> parseNamed(Args& a, std::string&)
     return c;
 }
 
-const std::vector<CommandRow>& commands()
+std::vector<CommandRow> makeCommands()
 {
     const std::string maxWait = std::to_string(kMaxWaitMs), maxKeys = std::to_string(kMaxKeyPresses);
     // clang-format off
-    static const std::vector<CommandRow> rows = {
+    return {
         {"wait", "wait MS, with MS a whole number of milliseconds from 0 to " + maxWait,
          "wait MS\tadvance the game clock by MS milliseconds (at most " + maxWait + ")", parseWait},
         {"click", "click NAME [X Y], with X Y whole pixels from NAME's top left corner",
@@ -280,6 +280,11 @@ const std::vector<CommandRow>& commands()
         {"closeform", "closeform FORM", "", parseNamed<CloseFormCmd>},
     };
     // clang-format on
+}
+
+const std::vector<CommandRow>& commands()
+{
+    static const std::vector<CommandRow> rows = makeCommands();
     return rows;
 }
 

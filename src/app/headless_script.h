@@ -56,7 +56,7 @@ struct ScreenshotCmd {
     std::string file;
 };
 
-// What a window recording needs besides (see recording_script.h).
+// What a window recording writes besides (see recorder.h).
 struct StallCmd {
     std::int64_t ms;
 };
