@@ -67,7 +67,14 @@ start_game() {  # start_game RECORDING
 click() {  # click CONTROL
   local xy origin
   xy=$(centre "$1")
-  eval "$(xdo getwindowgeometry --shell "$win")"
+  # A busy server may not answer at once: ask again before giving up.
+  local geometry=""
+  for _ in 1 2 3 4 5; do
+    geometry=$(xdo getwindowgeometry --shell "$win") && [ -n "$geometry" ] && break
+    sleep 0.5
+  done
+  [ -n "$geometry" ] || fail "the window's place on the screen is unknown"
+  eval "$geometry"
   focus
   xdo mousemove $((X + ${xy% *})) $((Y + 20 + ${xy#* })) click 1
   sleep 0.3

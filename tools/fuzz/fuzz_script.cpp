@@ -1,6 +1,8 @@
 #include "fuzz_script.h"
 
+#include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 namespace vx::fuzz {
 
@@ -29,24 +31,20 @@ const std::vector<std::string> kKeys = {
 const std::vector<std::string> kShortcuts = {"Button2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6"};
 const std::vector<std::string> kDriveKeys = {"Insert", "Insert", "Insert", "Ctrl+Insert", "Delete"};
 
-// Whole runs that reach the goal, as the race tests drive them: "w" waits,
-// "@" clicks, "I", "T", "D" press Insert, Ctrl+Insert, Delete ("I*2" twice at
-// once, "I/16x65" 65 times one press a tick). The first passes every
-// checkpoint; the second is a training run, open to the position shortcuts.
-const char* const kRoutes[] = {
-    "w12000 @BitBtn11 @BitBtn17 I/16x65 w464 I/16x67 w736 I*2 w704 D/16x4 w2752 I/16x13 "
-    "w400 I/16x52 w1280 D/16x130 w2032 I/16x10 w32 I/16x70 w608 T/16x21 I/16x27 w1328 "
-    "I/16x42 w1120 D/16x361 w2032 I/16x10 w2256 I/16x70 w768 T/16x21 I/16x27 w2288 "
-    "I/16x22 w176 T/16x26 I/16x20 w1488 D/16x439 w2048 I/16x10 w2272 I/16x70 w576 T/16x21 "
-    "I/16x27 w2288 I/16x22 w160 T/16x26 T/16x21 w240 I/16x17 T/16x18 w448 T/16x24 w5000",
-    "w12000 @BitBtn15 @RadioButton1 @BitBtn17 I/16x65 w464 I/16x67 w1776 I/16x10 w32 "
-    "I/16x70 w192 T/16x21 I/16x27 w2288 I/16x22 w32 T/16x26 T/16x21 w224 I/16x17 T/16x18 "
-    "w1472 T/16x24 w1000",
-};
+// Whole runs that reach the goal, the race tests' routes: the first passes
+// every checkpoint; the second is a training run, open to the position
+// shortcuts.
+const char* const kRoutes[] = {VX_ROUTES_DIR "/level_every_checkpoint.vxs", VX_ROUTES_DIR "/training_simple.vxs"};
 
-std::string keyName(char k)
+// The input lines of a route script: its clicks, keys and waits.
+std::vector<std::string> routeLines(const std::string& path)
 {
-    return k == 'I' ? "Insert" : k == 'T' ? "Ctrl+Insert" : "Delete";
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot read the route " + path);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);)
+        if (l.rfind("wait ", 0) == 0 || l.rfind("click ", 0) == 0 || l.rfind("key ", 0) == 0) lines.push_back(l);
+    return lines;
 }
 
 } // namespace
@@ -104,29 +102,28 @@ void Generator::line(const std::string& text)
     out_.push_back({text});
 }
 
-void Generator::followRoute(const std::string& route, std::size_t cut)
+void Generator::followRoute(const std::string& path, std::size_t cut)
 {
-    std::istringstream in(route);
-    for (std::string t; in >> t && out_.size() < cut;) {
-        if (t[0] == 'w') {
-            wait(std::stoll(t.substr(1)));
-        } else if (t[0] == '@') {
-            click(t.substr(1));
+    const std::vector<std::string> lines = routeLines(path);
+    for (std::size_t i = 0; i < lines.size() && out_.size() < cut; ++i) {
+        const std::string& l = lines[i];
+        if (l.rfind("wait ", 0) == 0) {
+            wait(std::stoll(l.substr(5)));
+        } else if (l.rfind("click ", 0) == 0) {
+            click(l.substr(6));
             // The codes panel unlocks the position shortcuts of a training run.
-            if (t == "@BitBtn15" && chance(50)) {
+            if (l == "click BitBtn15" && chance(50)) {
                 click("c");
                 line("type Edit1 Car Jump-Pad = Showing");
                 click("BitBtn20");
             }
-        } else if (const auto x = t.find('x'); t.size() > 2 && t[1] == '/' && x != std::string::npos) {
-            const int tick = std::stoi(t.substr(2, x - 2));
-            for (int n = std::stoi(t.substr(x + 1)); n > 0 && out_.size() < cut; --n) {
-                out_.push_back({"key " + keyName(t[0]) + "\nwait " + std::to_string(tick), tick});
-                time_ += tick;
-            }
+        } else if (l.find(' ', 4) == std::string::npos && i + 1 < lines.size() && lines[i + 1].rfind("wait ", 0) == 0) {
+            // One press and the wait after it, as a player drives: one step.
+            const std::int64_t tick = std::stoll(lines[++i].substr(5));
+            out_.push_back({l + "\n" + lines[i], tick});
+            time_ += tick;
         } else {
-            const auto star = t.find('*');
-            line("key " + keyName(t[0]) + (star == std::string::npos ? "" : " " + t.substr(star + 1)));
+            line(l);
         }
     }
 }

@@ -63,7 +63,7 @@ private:
     void wait(std::int64_t ms);
     void line(const std::string& text);
     void route();
-    void followRoute(const std::string& route, std::size_t cut);
+    void followRoute(const std::string& path, std::size_t cut); // a route script's input lines
     void randomStep();
 
     const Catalog& catalog_;

@@ -137,6 +137,26 @@ struct Run {
     }
 };
 
+// The stretches of the way most routes share.
+void roadToLeftDeck(Run& r)
+{
+    r.roadToFountain();
+    r.upToLeftDeck(0);
+}
+void leftToUpperDeck(Run& r)
+{
+    r.crossMiddle();
+    r.rideLift();
+    r.toUpperDeck();
+}
+void upperDeckToGoal(Run& r)
+{
+    r.crossUpper();
+    r.toGoalDeck();
+    r.pastRodMachine();
+    r.pastJetsToGoal();
+}
+
 // Every checkpoint: p2 and p1 from the fountain, p9 off the left deck, p3,
 // p4, p5 in a dive from the lift, p7 and p6 off the upper deck, p10 between
 // the rod machine and the flame jets, p8 on the goal pad.
@@ -164,22 +184,15 @@ void levelEveryCheckpoint(Run& r)
     r.backTo(280);
     r.upToLeftDeck(0);
     r.lowerLift();
-    r.crossMiddle();
-    r.rideLift();
-    r.toUpperDeck();
+    leftToUpperDeck(r);
     r.crossUpper();
     r.d.pressUntil("Insert", [&] { return r.L() >= 718; }); // p7, p6 off the upper deck
     r.settle();
     r.backTo(280);
     r.upToLeftDeck(2); // two ticks more climbing: the goal deck's p10 needs that height
     r.lowerLift();
-    r.crossMiddle();
-    r.rideLift();
-    r.toUpperDeck();
-    r.crossUpper();
-    r.toGoalDeck();
-    r.pastRodMachine();
-    r.pastJetsToGoal();
+    leftToUpperDeck(r);
+    upperDeckToGoal(r);
     // The car bounces on the goal pad and catches p8 on the way down.
     r.d.wait(5000);
 }
@@ -187,20 +200,13 @@ void levelEveryCheckpoint(Run& r)
 // The short way: fountain, left and middle deck, lift, upper and goal deck.
 void straightRun(Run& r)
 {
-    r.roadToFountain();
-    r.upToLeftDeck(0);
-    r.crossMiddle();
-    r.rideLift();
-    r.toUpperDeck();
-    r.crossUpper();
-    r.toGoalDeck();
-    r.pastRodMachine();
-    r.pastJetsToGoal();
+    roadToLeftDeck(r);
+    leftToUpperDeck(r);
+    upperDeckToGoal(r);
     r.d.wait(1000);
 }
 
-// A level run that drives on into the hazard `hazard` (the crash step that
-// follows the way there) and ends in its wreck.
+// A level run that goes `wayThere`, into a hazard, and ends in its wreck.
 void crashRun(Run& r, const std::function<void(Run&)>& wayThere)
 {
     r.start("BitBtn11");
@@ -209,17 +215,10 @@ void crashRun(Run& r, const std::function<void(Run&)>& wayThere)
     r.d.wait(1000);
 }
 
-void toLeftDeck(Run& r)
-{
-    r.roadToFountain();
-    r.upToLeftDeck(0);
-}
 void toUpperDeck(Run& r)
 {
-    toLeftDeck(r);
-    r.crossMiddle();
-    r.rideLift();
-    r.toUpperDeck();
+    roadToLeftDeck(r);
+    leftToUpperDeck(r);
 }
 void toGoalDeck(Run& r)
 {
@@ -258,7 +257,7 @@ const Route kRoutes[] = {
          r.d.pressUntil("Insert", [&] { return r.L() >= 184; });
      }); }},
     {"crash_middle_press", "A level run wrecked by the middle deck's press.",
-     [](Run& r) { crashRun(r, [](Run& r) { toLeftDeck(r); insertTo(r, 470); }); }},
+     [](Run& r) { crashRun(r, [](Run& r) { roadToLeftDeck(r); insertTo(r, 470); }); }},
     {"crash_upper_press", "A level run wrecked by the upper deck's press.",
      [](Run& r) { crashRun(r, [](Run& r) { toUpperDeck(r); insertTo(r, 650); }); }},
     {"crash_rod_machine", "A level run wrecked by the rod machine.",
