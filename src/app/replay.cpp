@@ -43,7 +43,7 @@ bool holds(const std::string& actual, CompareOp op, const ExpectedValue& expecte
 
 } // namespace
 
-Replay::Replay(Game& game, vx::VirtualClock& clock, std::vector<ScriptLine> lines)
+Replay::Replay(vx::Game& game, vx::VirtualClock& clock, std::vector<ScriptLine> lines)
     : game_(game), clock_(clock), items_(std::make_unique<Items>(game, clock, noSound_)), lines_(std::move(lines))
 {
     nextAt_ = clock_.now();

@@ -24,7 +24,7 @@ constexpr vx::Millis kTick = 16;
 
 class Driver {
 public:
-    Driver(Game& game, vx::VirtualClock& clock) : game_(game), clock_(clock) {}
+    Driver(vx::Game& game, vx::VirtualClock& clock) : game_(game), clock_(clock) {}
 
     TForm1& f1() { return game_.form1(); }
     vx::Millis now() const { return clock_.now(); }
@@ -142,7 +142,7 @@ private:
         script_ += tok;
     }
 
-    Game& game_;
+    vx::Game& game_;
     vx::VirtualClock& clock_;
     std::string script_;
     vx::Millis pendingWait_ = 0;

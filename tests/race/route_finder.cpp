@@ -20,7 +20,7 @@ namespace {
 struct Run {
     vx::VirtualClock clock;
     vx::RecordingSound sound;
-    std::unique_ptr<Game> game = std::make_unique<Game>(clock, sound, 1u);
+    std::unique_ptr<vx::Game> game = std::make_unique<vx::Game>(clock, sound, 1u);
     Driver d{*game, clock};
 
     TForm1& f() { return d.f1(); }
