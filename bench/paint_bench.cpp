@@ -26,12 +26,12 @@ enum class Scene { Menu, Race };
 struct Session {
     vx::VirtualClock clock;
     vx::RecordingSound sound;
-    std::unique_ptr<Game> game;
+    std::unique_ptr<vx::Game> game;
     std::unique_ptr<vx::qt::View> view;
 
     explicit Session(Scene scene)
     {
-        game = std::make_unique<Game>(clock, sound, 1u, 1024, 768);
+        game = std::make_unique<vx::Game>(clock, sound, 1u, 1024, 768);
         view = std::make_unique<vx::qt::View>(game->app(), game->forms());
         game->advance(clock, 12000); // past the intro: the menu
         if (scene == Scene::Race) {

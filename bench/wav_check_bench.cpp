@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "sound/qt_sound_output.h"
-#include "sound/wav_check.h"
+#include "ui/qt/sound/qt_sound_output.h"
+#include "ui/wav_check.h"
 
 namespace {
 

@@ -7,6 +7,8 @@
 
 #include "ui/types.h"
 
+namespace vx {
+
 class GameCounter {
 public:
     constexpr GameCounter() = default;
@@ -17,7 +19,7 @@ public:
     }
     GameCounter& operator+=(std::int32_t d)
     {
-        value_ = vx::saturatingAdd(value_, d);
+        value_ = saturatingAdd(value_, d);
         return *this;
     }
     operator std::int32_t() const { return value_; }
@@ -27,8 +29,10 @@ private:
     std::int32_t value_ = 0;
 };
 
-extern GameCounter PointCount;
-extern GameCounter PowerCount;
-extern GameCounter TurboCount;
-extern GameCounter TimeCount;
-extern GameCounter TimeCount2;
+} // namespace vx
+
+extern vx::GameCounter PointCount;
+extern vx::GameCounter PowerCount;
+extern vx::GameCounter TurboCount;
+extern vx::GameCounter TimeCount;
+extern vx::GameCounter TimeCount2;

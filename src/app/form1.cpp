@@ -8,11 +8,11 @@
 
 TForm1* Form1 = nullptr;
 
-GameCounter PointCount;
-GameCounter PowerCount;
-GameCounter TurboCount;
-GameCounter TimeCount;
-GameCounter TimeCount2;
+vx::GameCounter PointCount;
+vx::GameCounter PowerCount;
+vx::GameCounter TurboCount;
+vx::GameCounter TimeCount;
+vx::GameCounter TimeCount2;
 
 TForm1::TForm1(vx::Application& app) : vx::Form(app, "Form1")
 {

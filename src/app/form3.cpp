@@ -1,6 +1,7 @@
 #include "app/form3.h"
 
 #include "scene/layout.h"
+#include "ui/timer_ring.h"
 
 TForm3* Form3 = nullptr;
 
@@ -24,22 +25,19 @@ TForm3::TForm3(vx::Application& app) : vx::Form(app, "Form3")
 void TForm3::Timer1Timer()
 {
     Form3->setWindowState(vx::WindowState::wsNormal);
-    Timer1->setEnabled(false);
-    Timer2->setEnabled(true);
+    vx::handOver(*Timer1, *Timer2);
 }
 
 void TForm3::Timer2Timer()
 {
     Form3->setColor(vx::clNone);
-    Timer2->setEnabled(false);
-    Timer3->setEnabled(true);
+    vx::handOver(*Timer2, *Timer3);
 }
 
 void TForm3::Timer3Timer()
 {
     Form3->setWindowState(vx::WindowState::wsMaximized);
-    Timer3->setEnabled(false);
-    Timer4->setEnabled(true);
+    vx::handOver(*Timer3, *Timer4);
 }
 
 void TForm3::Timer4Timer()

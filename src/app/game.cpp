@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+namespace vx {
+
 Game::Game(vx::Clock& clock, vx::SoundOutput& sound, std::optional<std::uint32_t> seed, int screenWidth,
            int screenHeight)
     : app_(clock, sound)
@@ -34,3 +36,5 @@ bool Game::advance(vx::VirtualClock& clock, vx::Millis ms)
     if (app_.paused()) return true;
     return app_.scheduler().advance(clock, ms, [this] { return !app_.terminated() && !app_.paused(); });
 }
+
+} // namespace vx

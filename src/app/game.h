@@ -11,12 +11,14 @@
 #include "app/form3.h"
 #include "ui/application.h"
 
+namespace vx {
+
 class Game {
 public:
     // seed: a fixed seed for the random generator (tests, --seed); without
     // it the creation handler seeds from the clock.
-    Game(vx::Clock& clock, vx::SoundOutput& sound, std::optional<std::uint32_t> seed = {}, int screenWidth = 1024,
-         int screenHeight = 768);
+    Game(Clock& clock, SoundOutput& sound, std::optional<std::uint32_t> seed = {}, int screenWidth = kMinScreenWidth,
+         int screenHeight = kMinScreenHeight);
     ~Game();
 
     vx::Application& app() { return app_; }
@@ -39,3 +41,5 @@ private:
     std::unique_ptr<TForm2> form2_;
     std::unique_ptr<TForm3> form3_;
 };
+
+} // namespace vx

@@ -33,7 +33,7 @@ namespace {
 // the command line wins) and `screen W H`. They come before any other command.
 struct StartLines {
     std::optional<std::uint32_t> seed;
-    int width = 1024, height = 768;
+    int width = vx::kMinScreenWidth, height = vx::kMinScreenHeight;
 };
 
 std::optional<ScriptError> readStartLines(const std::vector<ScriptLine>& lines, StartLines& start)

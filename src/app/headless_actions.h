@@ -10,11 +10,10 @@
 #include "ui/clock.h"
 #include "ui/player_keys.h"
 
-class Game;
-
 namespace vx {
 class Control;
-}
+class Game;
+} // namespace vx
 
 namespace vx::headless {
 

@@ -10,7 +10,9 @@
 
 #include "ui/clock.h"
 
+namespace vx {
 class Game;
+}
 
 namespace vx {
 class Control;

@@ -16,12 +16,12 @@
 #include "app/headless_script.h"
 #include "app/recorder.h"
 #include "app/replay.h"
-#include "sound/qt_sound_output.h"
 #include "ui/clock.h"
 #include "ui/data_folder.h"
 #include "ui/player_keys.h"
 #include "ui/qt/loop.h"
 #include "ui/qt/player_setup.h"
+#include "ui/qt/sound/qt_sound_output.h"
 #include "ui/qt/view.h"
 #include "ui/user_input.h"
 
@@ -92,7 +92,7 @@ int runWindowed(int& argc, char** argv, const PlayOptions& options)
     // Windows come and go as the model says; only the end of the program ends the loop.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    int screenW = 1024, screenH = 768;
+    int screenW = vx::kMinScreenWidth, screenH = vx::kMinScreenHeight;
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         screenW = screen->geometry().width();
         screenH = screen->geometry().height();
@@ -113,7 +113,7 @@ int runWindowed(int& argc, char** argv, const PlayOptions& options)
     vx::VirtualClock clock; // the game clock; the loop makes it follow the wall clock
     vx::QtSoundOutput files;
     vx::DataFolderSound sound(files); // the sound files come from the data folder
-    Game game(clock, sound, seed, screenW, screenH);
+    vx::Game game(clock, sound, seed, screenW, screenH);
     game.app().setErrorReporter([](const std::string& message) {
         QMessageBox::critical(nullptr, QStringLiteral("Velorix"), QString::fromStdString(message));
     });

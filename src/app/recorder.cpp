@@ -33,7 +33,7 @@ bool plainText(const std::string& t)
 
 } // namespace
 
-Recorder::Recorder(Game& game, const vx::VirtualClock& clock)
+Recorder::Recorder(vx::Game& game, const vx::VirtualClock& clock)
     : game_(game), clock_(clock), items_(std::make_unique<vx::headless::Items>(game, clock, noSound_))
 {
 }

@@ -14,7 +14,9 @@
 #include "ui/clock.h"
 #include "ui/recording_sound.h"
 
+namespace vx {
 class Game;
+}
 
 namespace vx {
 struct UserInput;
@@ -29,7 +31,7 @@ public:
     // no more of the time since the last input.
     static constexpr vx::Millis kWaitChunkMs = 1000;
 
-    Recorder(Game& game, const vx::VirtualClock& clock);
+    Recorder(vx::Game& game, const vx::VirtualClock& clock);
     ~Recorder();
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
@@ -60,7 +62,7 @@ private:
     void flushWait();
     void write(const std::string& text);
 
-    Game& game_;
+    vx::Game& game_;
     const vx::VirtualClock& clock_;
     vx::RecordingSound noSound_; // the items need one; sound.* is never expected
     std::unique_ptr<vx::headless::Items> items_;

@@ -8,7 +8,7 @@
 
 using namespace vx::headless;
 
-Replay::Replay(Game& game, vx::VirtualClock& clock, std::vector<ScriptLine> lines)
+Replay::Replay(vx::Game& game, vx::VirtualClock& clock, std::vector<ScriptLine> lines)
     : game_(game), clock_(clock), items_(std::make_unique<Items>(game, clock, noSound_)),
       actions_(std::make_unique<Actions>(game, clock, *items_)), lines_(std::move(lines))
 {

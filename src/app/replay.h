@@ -12,7 +12,9 @@
 #include "ui/game_time.h"
 #include "ui/recording_sound.h"
 
+namespace vx {
 class Game;
+}
 
 namespace vx::headless {
 class Actions;
@@ -23,7 +25,7 @@ class Replay final : public vx::GameTime::Inputs {
 public:
     // `lines` as parseScript read them (the seed and screen lines are read by
     // the caller before the game starts).
-    Replay(Game& game, vx::VirtualClock& clock, std::vector<vx::headless::ScriptLine> lines);
+    Replay(vx::Game& game, vx::VirtualClock& clock, std::vector<vx::headless::ScriptLine> lines);
     ~Replay() override;
 
     vx::Millis nextTime() const override;
@@ -39,7 +41,7 @@ private:
     void skipWaits();
     void run(const vx::headless::ScriptLine& line);
 
-    Game& game_;
+    vx::Game& game_;
     vx::VirtualClock& clock_;
     vx::RecordingSound noSound_;
     std::unique_ptr<vx::headless::Items> items_;

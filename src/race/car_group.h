@@ -4,7 +4,7 @@
 // offsets between the three stay as the last placement left them.
 #include "app/form1.h"
 
-namespace race {
+namespace vx::race {
 
 // Inclusive range test on signed pixels.
 constexpr bool within(int v, int lo, int hi)
@@ -15,17 +15,17 @@ constexpr bool within(int v, int lo, int hi)
 // Moves v1, then vc1, then t1 sideways by dx (positive: to the right).
 inline void moveCarGroupLeft(TForm1& f, int dx)
 {
-    f.v1->setLeft(vx::saturatingAdd(f.v1->left(), dx));
-    f.vc1->setLeft(vx::saturatingAdd(f.vc1->left(), dx));
-    f.t1->setLeft(vx::saturatingAdd(f.t1->left(), dx));
+    f.v1->setLeft(saturatingAdd(f.v1->left(), dx));
+    f.vc1->setLeft(saturatingAdd(f.vc1->left(), dx));
+    f.t1->setLeft(saturatingAdd(f.t1->left(), dx));
 }
 
 // Moves v1, then vc1, then t1 vertically by dy (positive: down).
 inline void moveCarGroupTop(TForm1& f, int dy)
 {
-    f.v1->setTop(vx::saturatingAdd(f.v1->top(), dy));
-    f.vc1->setTop(vx::saturatingAdd(f.vc1->top(), dy));
-    f.t1->setTop(vx::saturatingAdd(f.t1->top(), dy));
+    f.v1->setTop(saturatingAdd(f.v1->top(), dy));
+    f.vc1->setTop(saturatingAdd(f.vc1->top(), dy));
+    f.t1->setTop(saturatingAdd(f.t1->top(), dy));
 }
 
 // The crash: the car goes, the wreck shows in its place.
@@ -35,4 +35,4 @@ inline void crash(TForm1& f)
     f.vc1->setVisible(true);
 }
 
-} // namespace race
+} // namespace vx::race

@@ -1,4 +1,5 @@
 #include "app/form1.h"
+#include "ui/timer_ring.h"
 
 // The spectators: ten of them, each drawn by a pair of frames on the same
 // spot (man1/man2, man3/man4, ..., man19/man20). Four timers in a ring each
@@ -45,27 +46,23 @@ void showFrames(TForm1& form, int step)
 void TForm1::Tman1Timer()
 {
     showFrames(*this, 0);
-    Tman1->setEnabled(false);
-    Tman2->setEnabled(true);
+    vx::handOver(*Tman1, *Tman2);
 }
 
 void TForm1::Tman2Timer()
 {
     showFrames(*this, 1);
-    Tman2->setEnabled(false);
-    Tman3->setEnabled(true);
+    vx::handOver(*Tman2, *Tman3);
 }
 
 void TForm1::Tman3Timer()
 {
     showFrames(*this, 2);
-    Tman3->setEnabled(false);
-    Tman4->setEnabled(true);
+    vx::handOver(*Tman3, *Tman4);
 }
 
 void TForm1::Tman4Timer()
 {
     showFrames(*this, 3);
-    Tman4->setEnabled(false);
-    Tman1->setEnabled(true);
+    vx::handOver(*Tman4, *Tman1);
 }

@@ -4,18 +4,12 @@
 // whole text of Edit2, then the car-speed box rows, which add up when more
 // than one box is checked. Nothing here looks at where the car is.
 #include <span>
-#include <string_view>
 
 #include "app/form1.h"
 #include "race/car_group.h"
+#include "race/car_speed_codes.h"
 
 namespace {
-
-// A typed car-speed code and the extra pixels it gives the car per press.
-struct CodeRow {
-    std::string_view code;
-    int step;
-};
 
 // A checked car-speed box: the car's step, the practice car's step and what
 // the press adds to its power counter.
@@ -26,48 +20,34 @@ struct BoxRow {
     int power;
 };
 
-constexpr CodeRow kForwardCodes[] = {
-    {"Yla Zzdvy = ZB Mmaqqxp", 10},
-    {"Dsv Jobhs = KNomn", 3},
-    {"Xvq Wtlfm = HEnq", 1},
-};
 constexpr BoxRow kForwardBoxes[] = {
     {&TForm1::CheckBox2 /* SP1 */, 1, 1, 10},
     {&TForm1::CheckBox3 /* SP3 */, 3, 2, 30},
     {&TForm1::CheckBox1 /* SP2 */, 2, 1, 20},
 };
 
-constexpr CodeRow kTurboCodes[] = {
-    {"Yla Zzdvy = ZB Mmaqqxp", 30},
-    {"Dsv Jobhs = KNomn", 6},
-    {"Xvq Wtlfm = HEnq", 3},
-    {"Nfu Jesft = BMc", 1},
-};
 constexpr BoxRow kTurboBoxes[] = {
     {&TForm1::CheckBox2 /* SP1 */, 3, 2, 30},
     {&TForm1::CheckBox1 /* SP2 */, 3, 3, 40},
     {&TForm1::CheckBox3 /* SP3 */, 5, 4, 50},
 };
 
-constexpr CodeRow kBackCodes[] = {
-    {"Yla Zzdvy = ZB Mmaqqxp", -5},
-    {"Dsv Jobhs = KNomn", -2},
-    {"Xvq Wtlfm = HEnq", -1},
-};
 constexpr BoxRow kBackBoxes[] = {
     {&TForm1::CheckBox2 /* SP1 */, -1, -1, 10},
     {&TForm1::CheckBox1 /* SP2 */, -1, -1, 10},
     {&TForm1::CheckBox3 /* SP3 */, -2, -2, 20},
 };
 
-// Code rows move only the car group: no counter, no label, no practice car.
-void applyCodeRows(TForm1& f, std::span<const CodeRow> rows)
+// The code row of a command (step: its column of the code table) moves only
+// the car group: no counter, no label, no practice car.
+void applyCodeRows(TForm1& f, int vx::race::CarSpeedCode::*step)
 {
-    for (const CodeRow& row : rows) {
-        if (f.Edit2->text() != row.code) continue;
-        f.t1->setLeft(vx::saturatingAdd(f.t1->left(), row.step));
-        f.vc1->setLeft(vx::saturatingAdd(f.vc1->left(), row.step));
-        f.v1->setLeft(vx::saturatingAdd(f.v1->left(), row.step));
+    for (const vx::race::CarSpeedCode& code : vx::race::kCarSpeedCodes) {
+        const int dx = code.*step;
+        if (dx == 0 || f.Edit2->text() != code.text) continue;
+        f.t1->setLeft(vx::saturatingAdd(f.t1->left(), dx));
+        f.vc1->setLeft(vx::saturatingAdd(f.vc1->left(), dx));
+        f.v1->setLeft(vx::saturatingAdd(f.v1->left(), dx));
     }
 }
 
@@ -78,7 +58,7 @@ void applyPowerRows(TForm1& f, std::span<const BoxRow> rows)
     for (const BoxRow& row : rows) {
         if (!(f.*row.box)->checked()) continue;
         f.v2->setLeft(vx::saturatingAdd(f.v2->left(), row.practiceStep));
-        race::moveCarGroupLeft(f, row.step);
+        vx::race::moveCarGroupLeft(f, row.step);
         f.Label2->setCaption("Power");
         PowerCount += row.power;
         f.Label4->setCaption("Power :" + PowerCount.str() + ".");
@@ -105,21 +85,21 @@ void applyTurboRows(TForm1& f, std::span<const BoxRow> rows)
 // Forward (Insert).
 void TForm1::Left1Click()
 {
-    applyCodeRows(*this, kForwardCodes);
+    applyCodeRows(*this, &vx::race::CarSpeedCode::forward);
     applyPowerRows(*this, kForwardBoxes);
 }
 
 // Turbo (Ctrl+Insert).
 void TForm1::Left2Click()
 {
-    applyCodeRows(*this, kTurboCodes);
+    applyCodeRows(*this, &vx::race::CarSpeedCode::turbo);
     applyTurboRows(*this, kTurboBoxes);
 }
 
 // Back (Delete). It counts power like forward: presses, not distance.
 void TForm1::Left3Click()
 {
-    applyCodeRows(*this, kBackCodes);
+    applyCodeRows(*this, &vx::race::CarSpeedCode::back);
     applyPowerRows(*this, kBackBoxes);
 }
 

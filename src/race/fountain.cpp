@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "ui/application.h"
+#include "ui/timer_ring.h"
 
 // The fountain spray fu1 gets a new picture from disk four times per cycle;
 // each timer of the ring loads its file, then hands over to the next. The
@@ -30,27 +31,23 @@ void loadSpray(TForm1& form, const char* path)
 void TForm1::tt1Timer()
 {
     loadSpray(*this, "Data/fushb.ico");
-    tt1->setEnabled(false);
-    tt2->setEnabled(true);
+    vx::handOver(*tt1, *tt2);
 }
 
 void TForm1::tt2Timer()
 {
     loadSpray(*this, "Data/fushb2.ico");
-    tt2->setEnabled(false);
-    tt3->setEnabled(true);
+    vx::handOver(*tt2, *tt3);
 }
 
 void TForm1::tt3Timer()
 {
     loadSpray(*this, "Data/fushb.ico");
-    tt3->setEnabled(false);
-    tt4->setEnabled(true);
+    vx::handOver(*tt3, *tt4);
 }
 
 void TForm1::tt4Timer()
 {
     loadSpray(*this, "Data/fushb4.ico");
-    tt4->setEnabled(false);
-    tt1->setEnabled(true);
+    vx::handOver(*tt4, *tt1);
 }

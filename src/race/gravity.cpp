@@ -7,7 +7,7 @@
 
 void TForm1::Timer10Timer()
 {
-    if (v1->top() <= 501) race::moveCarGroupTop(*this, 3);
-    if (v1->top() >= 503) race::moveCarGroupTop(*this, -3);
-    if (v1->top() <= 0) race::moveCarGroupTop(*this, 200);
+    if (v1->top() <= 501) vx::race::moveCarGroupTop(*this, 3);
+    if (v1->top() >= 503) vx::race::moveCarGroupTop(*this, -3);
+    if (v1->top() <= 0) vx::race::moveCarGroupTop(*this, 200);
 }

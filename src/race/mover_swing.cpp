@@ -1,4 +1,5 @@
 #include "app/form1.h"
+#include "ui/timer_ring.h"
 
 // The mover swing: the rod machine (mov1..mov3) and the flame jets (mov4,
 // mov5) over the goal deck, and the intro's machine parts (cl1..cl4, clx),
@@ -46,16 +47,12 @@ void TForm1::Timer14Timer()
 
 void TForm1::Timer17Timer()
 {
-    Timer15->setEnabled(false);
-    Timer14->setEnabled(true);
-    Timer17->setEnabled(false);
-    Timer16->setEnabled(true);
+    vx::handOver(*Timer15, *Timer14);
+    vx::handOver(*Timer17, *Timer16);
 }
 
 void TForm1::Timer16Timer()
 {
-    Timer14->setEnabled(false);
-    Timer15->setEnabled(true);
-    Timer16->setEnabled(false);
-    Timer17->setEnabled(true);
+    vx::handOver(*Timer14, *Timer15);
+    vx::handOver(*Timer16, *Timer17);
 }

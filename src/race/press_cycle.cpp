@@ -1,4 +1,6 @@
 #include "app/form1.h"
+#include "race/car_group.h"
+#include "ui/timer_ring.h"
 
 // The road press o1: a ring of three timers, each setting the press to its
 // next height, then handing over to the next timer. The last step is the
@@ -17,24 +19,18 @@ constexpr int kStampLeftMax = 208;
 void TForm1::Timer2Timer()
 {
     o1->setTop(475);
-    Timer2->setEnabled(false);
-    Timer3->setEnabled(true);
+    vx::handOver(*Timer2, *Timer3);
 }
 
 void TForm1::Timer3Timer()
 {
     o1->setTop(485);
-    Timer3->setEnabled(false);
-    Timer4->setEnabled(true);
+    vx::handOver(*Timer3, *Timer4);
 }
 
 void TForm1::Timer4Timer()
 {
     o1->setTop(495);
-    Timer4->setEnabled(false);
-    Timer2->setEnabled(true);
-    if (v1->left() >= kStampLeftMin && v1->left() <= kStampLeftMax) {
-        v1->setVisible(false);
-        vc1->setVisible(true);
-    }
+    vx::handOver(*Timer4, *Timer2);
+    if (vx::race::within(v1->left(), kStampLeftMin, kStampLeftMax)) vx::race::crash(*this);
 }

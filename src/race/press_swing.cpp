@@ -1,4 +1,5 @@
 #include "app/form1.h"
+#include "ui/timer_ring.h"
 
 // The press swing: Timer7 lifts the middle press s1 and lowers the upper
 // press s2 by a pixel per tick, Timer8 does the reverse. Timer12 and Timer9
@@ -46,10 +47,8 @@ void TForm1::Timer12Timer()
         vx::Image* frame = this->*s.frame;
         frame->setLeft(frame->left() + s.step);
     }
-    Timer8->setEnabled(false);
-    Timer7->setEnabled(true);
-    Timer12->setEnabled(false);
-    Timer9->setEnabled(true);
+    vx::handOver(*Timer8, *Timer7);
+    vx::handOver(*Timer12, *Timer9);
 }
 
 void TForm1::Timer9Timer()
@@ -58,8 +57,6 @@ void TForm1::Timer9Timer()
         vx::Image* frame = this->*s.frame;
         frame->setLeft(frame->left() - s.step);
     }
-    Timer7->setEnabled(false);
-    Timer8->setEnabled(true);
-    Timer9->setEnabled(false);
-    Timer12->setEnabled(true);
+    vx::handOver(*Timer7, *Timer8);
+    vx::handOver(*Timer9, *Timer12);
 }

@@ -36,7 +36,7 @@ void TForm1::PunkteTimer()
 {
     for (const Checkpoint& cp : kCheckpoints) {
         vx::Image* p = this->*cp.sprite;
-        if (race::within(v1->left(), cp.leftMin, cp.leftMax) && race::within(v1->top(), cp.topMin, cp.topMax) &&
+        if (vx::race::within(v1->left(), cp.leftMin, cp.leftMax) && vx::race::within(v1->top(), cp.topMin, cp.topMax) &&
             p->visible()) {
             p->setVisible(false);
             PointCount += 10;

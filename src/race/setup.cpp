@@ -9,6 +9,8 @@
 
 #include "app/form1.h"
 #include "race/car_group.h"
+#include "race/car_speed_codes.h"
+#include "scene/colors.h"
 #include "ui/application.h"
 #include "ui/picture.h"
 
@@ -138,11 +140,6 @@ void difficultyTiming(TForm1& f)
     }
 }
 
-// The four car-speed codes a player may type; the level start swaps any of
-// them for a harmless text.
-constexpr std::array<std::string_view, 4> kCarSpeedCodes{"Yla Zzdvy = ZB Mmaqqxp", "Nfu Jesft = BMc",
-                                                         "Xvq Wtlfm = HEnq", "Dsv Jobhs = KNomn"};
-
 void setShortcutButtonsEnabled(TForm1& f, bool on)
 {
     if (f.Button2->visible()) f.Button2->setEnabled(on);
@@ -200,7 +197,7 @@ void TForm1::BitBtn7Click()
     del->setVisible(false);
     win->setVisible(false);
     bas->setVisible(false);
-    race::moveCarGroupLeft(*this, 30);
+    vx::race::moveCarGroupLeft(*this, 30);
     checkpointsOn(*this);
     clockOn(*this);
     difficultyTiming(*this);
@@ -209,8 +206,9 @@ void TForm1::BitBtn7Click()
 // "Start levels" on the menu (and "Levels" on the codes panel).
 void TForm1::BitBtn11Click()
 {
-    for (std::string_view code : kCarSpeedCodes) {
-        if (Edit2->text() == code) Edit2->setText("Car Speed = SP");
+    // A car-speed code the player typed does not carry into the levels.
+    for (const vx::race::CarSpeedCode& code : vx::race::kCarSpeedCodes) {
+        if (Edit2->text() == code.text) Edit2->setText(std::string(vx::race::kCarSpeedCodeGone));
     }
     setShortcutButtonsEnabled(*this, false);
     Tman4->setEnabled(false);
@@ -227,7 +225,7 @@ void TForm1::BitBtn11Click()
     RadioButton1->setEnabled(false);
     RadioButton2->setEnabled(false);
     STR->setVisible(true);
-    Panel1->setColor(vx::rgb(0, 0, 55));
+    Panel1->setColor(vx::scene::clRaceSky);
     Label5->setCaption("Level1");
     Image157->setVisible(true);
     Image1->setVisible(false);
@@ -255,7 +253,7 @@ void TForm1::BitBtn15Click()
     RadioButton2->setEnabled(true);
     STR->setVisible(true);
     Label5->setCaption("Training");
-    Panel1->setColor(vx::rgb(102, 102, 255));
+    Panel1->setColor(vx::scene::clTrainingSky);
     Image1->setVisible(true);
     Image157->setVisible(false);
     Timer18->setEnabled(false);

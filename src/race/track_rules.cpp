@@ -4,11 +4,16 @@
 // in a fixed order each tick, each seeing what the earlier ones left.
 #include "app/form1.h"
 #include "race/car_group.h"
+#include "race/decks.h"
 
-using race::crash;
-using race::moveCarGroupLeft;
-using race::moveCarGroupTop;
-using race::within;
+using vx::race::crash;
+using vx::race::kGoalDeck;
+using vx::race::kLeftDeck;
+using vx::race::kMiddleDeck;
+using vx::race::kUpperDeck;
+using vx::race::moveCarGroupLeft;
+using vx::race::moveCarGroupTop;
+using vx::race::within;
 
 void TForm1::Timer11Timer()
 {
@@ -16,39 +21,40 @@ void TForm1::Timer11Timer()
     if (bas->visible()) Timer->setEnabled(false);
 
     // 1: the goal pad. The car is thrown up and bounces here while it stays.
-    if (within(v1->left(), 900, 924) && within(v1->top(), 281, 284)) {
+    if (within(v1->left(), 900, 924) && kGoalDeck.atHeight(v1->top())) {
         win->setVisible(true);
         bas->setVisible(true);
         moveCarGroupTop(*this, -200);
     }
     // 2: the flame jets over the goal deck, while low.
-    if (within(v1->left(), 836, 884) && within(v1->top(), 281, 284) && mov4->top() >= 265) crash(*this);
+    if (within(v1->left(), 836, 884) && kGoalDeck.atHeight(v1->top()) && mov4->top() >= 265) crash(*this);
     // 3: the rod machine, while low.
-    if (within(v1->left(), 785, 828) && within(v1->top(), 281, 284) && mov1->top() >= 260) crash(*this);
+    if (within(v1->left(), 785, 828) && kGoalDeck.atHeight(v1->top()) && mov1->top() >= 260) crash(*this);
     // 4: just in front of the rod machine it pushes the car back.
-    if (within(v1->left(), 780, 783) && within(v1->top(), 281, 284) && mov1->top() >= 252) moveCarGroupLeft(*this, -5);
+    if (within(v1->left(), 780, 783) && kGoalDeck.atHeight(v1->top()) && mov1->top() >= 252)
+        moveCarGroupLeft(*this, -5);
     // 5: the goal deck holds the car.
-    if (within(v1->left(), 730, 924) && within(v1->top(), 281, 284)) moveCarGroupTop(*this, -3);
+    if (kGoalDeck.holds(v1->left(), v1->top())) moveCarGroupTop(*this, -3);
     // 6: beside the road press, at the upper deck's height (only in the air),
     // the low upper press kicks the car up.
-    if (within(v1->left(), 158, 160) && s2->top() >= 185 && within(v1->top(), 202, 204)) moveCarGroupTop(*this, -10);
+    if (within(v1->left(), 158, 160) && s2->top() >= 185 && kUpperDeck.atHeight(v1->top())) moveCarGroupTop(*this, -10);
     // 7: the upper press, while low.
-    if (within(v1->left(), 636, 676) && s2->top() >= 185 && within(v1->top(), 202, 204)) crash(*this);
+    if (within(v1->left(), 636, 676) && s2->top() >= 185 && kUpperDeck.atHeight(v1->top())) crash(*this);
     // 8: the middle press, while low.
     if (within(v1->left(), 448, 500) && s1->top() >= 343 && within(v1->top(), 345, 355)) crash(*this);
     // 9: the road press, while down, pushes the car back.
     if (within(v1->left(), 151, 160) && o1->top() == 495) moveCarGroupLeft(*this, -5);
     // 10: the upper deck holds the car.
-    if (within(v1->left(), 576, 704) && within(v1->top(), 202, 204)) moveCarGroupTop(*this, -3);
+    if (kUpperDeck.holds(v1->left(), v1->top())) moveCarGroupTop(*this, -3);
     // 11: the car at the right end of the middle deck calls the lift, if the
     // lift is at the bottom.
     if (within(v1->left(), 552, 576) && within(v1->top(), 200, 350) && within(a1->top(), 352, 354))
         as->setEnabled(true);
     // 12: the middle deck holds the car.
-    if (within(v1->left(), 416, 576) && within(v1->top(), 345, 347)) moveCarGroupTop(*this, -3);
+    if (kMiddleDeck.holds(v1->left(), v1->top())) moveCarGroupTop(*this, -3);
     // 13: the left deck holds the car; while the car stands there a lift
     // above the bottom comes down one pixel per tick and stops its timer.
-    if (within(v1->left(), 280, 408) && within(v1->top(), 262, 264)) {
+    if (kLeftDeck.holds(v1->left(), v1->top())) {
         if (a1->top() <= 353) {
             a1b->setTop(a1b->top() + 1);
             a1->setTop(a1->top() + 1);

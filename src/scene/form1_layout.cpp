@@ -1,6 +1,7 @@
 // The main form: every control, scenery image, timer and menu item, in
 // layout order. Among image and label siblings a later entry is painted over
 // an earlier one; windowed controls always lie above images and labels.
+#include "scene/colors.h"
 #include "scene/layout.h"
 
 namespace vx::scene {
@@ -19,7 +20,6 @@ constexpr FontDef bold(int height, Color color = clBlack)
     return FontDef{height, color, true, false};
 }
 
-constexpr Color clRaceSky = rgb(0, 0, 55);
 constexpr Color clPanelGrey = rgb(168, 168, 168);
 
 // The info screen's credits.
@@ -331,26 +331,46 @@ std::vector<LayoutItem> items()
 
 std::vector<TimerDef> timers()
 {
+    // Name, interval (ms), enabled at start, handler. A handler that switches
+    // one timer off and the next on makes a ring of them (vx::handOver).
     return {
-        {"Timer1", 1, false, "Timer1Timer"},     {"Timer2", 1000, true, "Timer2Timer"},
-        {"Timer3", 1000, false, "Timer3Timer"},  {"Timer4", 500, false, "Timer4Timer"},
-        {"Timer5", 300, true, "Timer5Timer"},    {"Timer6", 1000, true, "Timer6Timer"},
-        {"Timer7", 1, false, "Timer7Timer"},     {"Timer8", 1, false, "Timer8Timer"},
-        {"Timer9", 500, false, "Timer9Timer"},   {"Timer10", 1, true, "Timer10Timer"},
-        {"Timer11", 1, true, "Timer11Timer"},    {"as", 1, false, "asTimer"},
-        {"Timer12", 500, true, "Timer12Timer"},  {"Timer13", 1, true, "Timer13Timer"},
-        {"Tfu2", 100, false, ""},                {"Tfu1", 1, true, ""},
-        {"Timer14", 1, false, "Timer14Timer"},   {"Timer15", 1, true, "Timer15Timer"},
-        {"Timer16", 1000, false, "Timer16Timer"}, {"Timer17", 1000, true, "Timer17Timer"},
-        {"Punkte", 1, true, "PunkteTimer"},      {"Timer", 1000, true, "TimerTimer"},
-        {"Timer18", 1, false, "Timer18Timer"},   {"Tman1", 500, true, "Tman1Timer"},
-        {"Tman2", 300, false, "Tman2Timer"},     {"Tman3", 300, false, "Tman3Timer"},
-        {"Tman4", 500, false, "Tman4Timer"},     {"Tcode", 1, true, "TcodeTimer"},
-        {"Tauto", 4000, true, "TautoTimer"},     {"Timer19", 8000, false, "Timer19Timer"},
-        {"Timer20", 50, false, "Timer20Timer"},  {"Timer21", 1000, true, "Timer21Timer"},
-        {"Timer22", 5000, false, "Timer22Timer"}, {"tt1", 300, true, "tt1Timer"},
-        {"tt2", 400, false, "tt2Timer"},         {"tt3", 100, false, "tt3Timer"},
-        {"tt4", 300, false, "tt4Timer"},
+        {"Timer1", 1, false, "Timer1Timer"},      // the menu track, restarted every 115 s
+        {"Timer2", 1000, true, "Timer2Timer"},    // road press ring, step 1: press o1 up
+        {"Timer3", 1000, false, "Timer3Timer"},   // road press ring, step 2: halfway down
+        {"Timer4", 500, false, "Timer4Timer"},    // road press ring, step 3: the stamp
+        {"Timer5", 300, true, "Timer5Timer"},     // clears the status label, flame and spray
+        {"Timer6", 1000, true, "Timer6Timer"},    // "Dead!", turbo flame, wrap at the right edge
+        {"Timer7", 1, false, "Timer7Timer"},      // press swing: s1 up, s2 down
+        {"Timer8", 1, false, "Timer8Timer"},      // press swing: s1 down, s2 up
+        {"Timer9", 500, false, "Timer9Timer"},    // press swing phase: to Timer8, crowd sways back
+        {"Timer10", 1, true, "Timer10Timer"},     // gravity
+        {"Timer11", 1, true, "Timer11Timer"},     // the track rules: decks, hazards, goal, fountain
+        {"as", 1, false, "asTimer"},              // the lift climbing
+        {"Timer12", 500, true, "Timer12Timer"},   // press swing phase: to Timer7, crowd sways out
+        {"Timer13", 1, true, "Timer13Timer"},     // the drive lock after a crash
+        {"Tfu2", 100, false, ""},                 // no handler: never ticks
+        {"Tfu1", 1, true, ""},                    // no handler: never ticks
+        {"Timer14", 1, false, "Timer14Timer"},    // mover swing: the rod machine up
+        {"Timer15", 1, true, "Timer15Timer"},     // mover swing: the rod machine down
+        {"Timer16", 1000, false, "Timer16Timer"}, // mover swing phase: to Timer15
+        {"Timer17", 1000, true, "Timer17Timer"},  // mover swing phase: to Timer14
+        {"Punkte", 1, true, "PunkteTimer"},       // the checkpoints
+        {"Timer", 1000, true, "TimerTimer"},      // the race clock
+        {"Timer18", 1, false, "Timer18Timer"},    // the race track, restarted every 115 s
+        {"Tman1", 500, true, "Tman1Timer"},       // crowd ring, step 1
+        {"Tman2", 300, false, "Tman2Timer"},      // crowd ring, step 2
+        {"Tman3", 300, false, "Tman3Timer"},      // crowd ring, step 3
+        {"Tman4", 500, false, "Tman4Timer"},      // crowd ring, step 4
+        {"Tcode", 1, true, "TcodeTimer"},         // wraps the practice car v2 on the codes panel
+        {"Tauto", 4000, true, "TautoTimer"},      // intro, 4 s: full-screen window, the rest armed
+        {"Timer19", 8000, false, "Timer19Timer"}, // intro, 12 s: its end, the menu music on
+        {"Timer20", 50, false, "Timer20Timer"},   // intro: shortens the intro car's period
+        {"Timer21", 1000, true, "Timer21Timer"},  // intro: the intro car vx1 drives
+        {"Timer22", 5000, false, "Timer22Timer"}, // intro, 9 s: the title
+        {"tt1", 300, true, "tt1Timer"},           // fountain ring, spray picture 1
+        {"tt2", 400, false, "tt2Timer"},          // fountain ring, spray picture 2
+        {"tt3", 100, false, "tt3Timer"},          // fountain ring, spray picture 1 again
+        {"tt4", 300, false, "tt4Timer"},          // fountain ring, spray picture 4
     };
 }
 

@@ -1,14 +1,8 @@
 // The options panel: window frame and state, the music switch and the menu
 // track's restart interval.
-#include <cstdint>
-
 #include "app/form1.h"
+#include "sound/music.h"
 #include "ui/application.h"
-
-namespace {
-constexpr std::uint32_t kMusicRestartMs = 115000;
-constexpr std::uint32_t kMusicShiftMs = 10000;
-} // namespace
 
 // "OK": the window settings, then an immediate start or stop of the music.
 // The menu track's timer is left alone.
@@ -21,7 +15,7 @@ void TForm1::Button1Click()
     if (RadioButton5->checked()) Form1->setWindowState(vx::WindowState::wsNormal);
     if (RadioButton6->checked()) Form1->setWindowState(vx::WindowState::wsMaximized);
     o->setVisible(false);
-    if (TrackBar1->position() == 0) vx::sndPlaySoundA("Data/Sound/ZOvovi AG.sd", 1);
+    if (TrackBar1->position() == 0) vx::sndPlaySoundA(vx::kMenuTrack, 1);
     // A file that plays nothing still stops what is playing.
     if (TrackBar1->position() == 2) vx::sndPlaySoundA("Data/Sound/x", 1);
 }
@@ -31,7 +25,7 @@ void TForm1::BitBtn29Click()
 {
     o->setVisible(false);
     ScrollBar1->setPosition(50);
-    Timer1->setInterval(kMusicRestartMs);
+    Timer1->setInterval(vx::kMusicRestartMs);
 }
 
 // "- ADD": the bar starts over from the middle once it reaches its end; the
@@ -40,7 +34,7 @@ void TForm1::BitBtn30Click()
 {
     if (ScrollBar1->position() == 0) ScrollBar1->setPosition(50);
     ScrollBar1->setPosition(ScrollBar1->position() - 5);
-    Timer1->setInterval(Timer1->interval() - kMusicShiftMs);
+    Timer1->setInterval(Timer1->interval() - vx::kMusicShiftMs);
 }
 
 // "+ ADD"
@@ -48,14 +42,14 @@ void TForm1::BitBtn31Click()
 {
     if (ScrollBar1->position() == 100) ScrollBar1->setPosition(50);
     ScrollBar1->setPosition(ScrollBar1->position() + 5);
-    Timer1->setInterval(Timer1->interval() + kMusicShiftMs);
+    Timer1->setInterval(Timer1->interval() + vx::kMusicShiftMs);
 }
 
 // "Reset" in the music group.
 void TForm1::BitBtn32Click()
 {
     ScrollBar1->setPosition(50);
-    Timer1->setInterval(kMusicRestartMs);
+    Timer1->setInterval(vx::kMusicRestartMs);
 }
 
 // The three border-style boxes act as a choice of one. Unchecking another

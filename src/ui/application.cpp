@@ -32,9 +32,8 @@ Application& Application::instance()
 
 void Application::setScreenSize(int w, int h)
 {
-    // The scene is laid out for at least 1024 x 768.
-    screenW_ = std::max(w, 1024);
-    screenH_ = std::max(h, 768);
+    screenW_ = std::max(w, kMinScreenWidth);
+    screenH_ = std::max(h, kMinScreenHeight);
 }
 
 void Application::registerForm(Form* f)

@@ -13,6 +13,11 @@
 
 namespace vx {
 
+// The scene is laid out for a screen of 1024 x 768; a smaller screen counts
+// as this size.
+inline constexpr int kMinScreenWidth = 1024;
+inline constexpr int kMinScreenHeight = 768;
+
 class Form;
 
 class Application {
@@ -29,7 +34,7 @@ public:
     Scheduler& scheduler() { return scheduler_; }
     SoundOutput& sound() const { return sound_; }
 
-    // The screen the forms are laid out on; at least 1024 x 768.
+    // The screen the forms are laid out on; at least kMinScreenWidth x kMinScreenHeight.
     int screenWidth() const { return screenW_; }
     int screenHeight() const { return screenH_; }
     void setScreenSize(int w, int h);
@@ -63,7 +68,7 @@ private:
     Clock& clock_;
     Scheduler scheduler_;
     SoundOutput& sound_;
-    int screenW_ = 1024, screenH_ = 768;
+    int screenW_ = kMinScreenWidth, screenH_ = kMinScreenHeight;
     Form* mainForm_ = nullptr;
     bool terminated_ = false;
     int exitCode_ = 0;
@@ -73,7 +78,7 @@ private:
     std::function<void(const std::string&)> errorReporter_;
 };
 
-// The calls the game's handlers use, as the original toolkit named them.
+// The free calls the game's handlers make, by the names they use.
 void sndPlaySoundA(const char* path, unsigned flags);
 void randomize();
 // The generator's next value modulo n; 0 for any n of 0 or below.

@@ -527,7 +527,7 @@ TEST(RunnerDump, ListsEveryThingOfEveryFormInLayoutOrder)
     {
         vx::VirtualClock clock;
         vx::RecordingSound sound;
-        Game game(clock, sound, 1u);
+        vx::Game game(clock, sound, 1u);
         for (vx::Form* f : game.forms()) {
             expected.push_back(f->name() + " form parent=-");
             for (vx::Control* c : f->controls())

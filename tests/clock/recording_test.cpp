@@ -28,7 +28,7 @@ using K = vx::UserInput::Kind;
 struct Session {
     vx::VirtualClock game, wall;
     vx::RecordingSound sound;
-    Game g{game, sound, 42u, 1280, 1024};
+    vx::Game g{game, sound, 42u, 1280, 1024};
     vx::GameTime time{g.app(), game, wall};
     Recorder rec{g, game};
 
@@ -226,7 +226,7 @@ TEST(Pause, AWaitWhilePausedLeavesTheGameWhereItStood)
     auto play = [](bool pause) {
         vx::VirtualClock clock;
         vx::RecordingSound sound;
-        Game g(clock, sound, 1u);
+        vx::Game g(clock, sound, 1u);
         std::vector<std::string> seen;
         auto note = [&] {
             seen.push_back(std::to_string(clock.now()) + " " + std::to_string(sound.count()) + " " +
@@ -300,7 +300,7 @@ TEST(Replay, PlaysARecordingBackAndChecksIt)
         auto lines = std::get<std::vector<vx::headless::ScriptLine>>(vx::headless::parseScript(in));
         vx::VirtualClock game, wall;
         vx::RecordingSound sound;
-        Game g(game, sound, 42u, 1280, 1024);
+        vx::Game g(game, sound, 42u, 1280, 1024);
         Replay replay(g, game, lines);
         vx::GameTime time(g.app(), game, wall);
         time.setInputs(&replay);

@@ -52,13 +52,14 @@ struct Deck {
     const char* name;
     int leftMin, leftMax;
     int bandMin, bandMax;
+    int quietLeft; // a place on the deck away from its hazards and the lift
 };
 
 const Deck kDecks[] = {
-    {"left deck", 281, 408, 262, 264}, // at 280 the fountain lifts the car as well
-    {"middle deck", 416, 576, 345, 347},
-    {"upper deck", 576, 704, 202, 204},
-    {"goal deck", 730, 899, 281, 284}, // from 900 on the goal pad wins
+    {"left deck", 281, 408, 262, 264, 300}, // at 280 the fountain lifts the car as well
+    {"middle deck", 416, 576, 345, 347, 430},
+    {"upper deck", 576, 704, 202, 204, 600},
+    {"goal deck", 730, 899, 281, 284, 760}, // from 900 on the goal pad wins
 };
 
 TEST_F(HeightTest, EachDeckHoldsACarAcrossItsWholeLength)
@@ -88,25 +89,13 @@ TEST_F(HeightTest, EachDeckHoldsACarAcrossItsWholeLength)
 
 TEST_F(HeightTest, EachDeckLiftsTheCarOnlyWithinItsBand)
 {
-    struct Case {
-        const char* deck;
-        int left;
-        int bandMin, bandMax;
-    };
-    // Places on each deck away from its hazards and the lift.
-    const Case cases[] = {
-        {"left deck", 300, 262, 264},
-        {"middle deck", 430, 345, 347},
-        {"upper deck", 600, 202, 204},
-        {"goal deck", 760, 281, 284},
-    };
     hazardsHarmless();
-    for (const Case& c : cases) {
-        for (int top : {c.bandMin - 1, c.bandMin, c.bandMax, c.bandMax + 1}) {
-            SCOPED_TRACE(std::string(c.deck) + " at Top " + std::to_string(top));
-            const bool inBand = top >= c.bandMin && top <= c.bandMax;
+    for (const Deck& d : kDecks) {
+        for (int top : {d.bandMin - 1, d.bandMin, d.bandMax, d.bandMax + 1}) {
+            SCOPED_TRACE(std::string(d.name) + " at Top " + std::to_string(top));
+            const bool inBand = top >= d.bandMin && top <= d.bandMax;
             f1().a1->setTop(300);
-            placeForRuleTick(c.left, top);
+            placeForRuleTick(d.quietLeft, top);
             period();
             EXPECT_EQ(carTop(), inBand ? top - 3 : top);
             EXPECT_EQ(f1().t1->top(), (inBand ? top - 3 : top) + 16);

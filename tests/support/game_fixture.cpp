@@ -7,7 +7,7 @@ void GameFixture::start(std::uint32_t seed)
     game.reset();
     clock.set(0);
     sound.clear();
-    game = std::make_unique<Game>(clock, sound, seed);
+    game = std::make_unique<vx::Game>(clock, sound, seed);
 }
 
 vx::Control& GameFixture::ctl(const std::string& name)

@@ -44,5 +44,5 @@ protected:
 
     vx::VirtualClock clock;
     vx::RecordingSound sound;
-    std::unique_ptr<Game> game;
+    std::unique_ptr<vx::Game> game;
 };

@@ -185,7 +185,7 @@ TEST_F(ModelTest, RandomIsSeedableAndZeroForEmptyRanges)
 
 TEST(GameCounterTest, GrowsWithoutOverflowAtTheTop)
 {
-    GameCounter c;
+    vx::GameCounter c;
     c = INT_MAX - 15;
     c += 10;
     EXPECT_EQ(int(c), INT_MAX - 5);

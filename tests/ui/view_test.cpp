@@ -401,7 +401,7 @@ TEST(QtLoopTest, RunsTimersInRealTimeAndEndsWithTheProgram)
 {
     vx::VirtualClock clock; // the game clock, following the wall clock
     vx::RecordingSound sound;
-    Game game(clock, sound, 1u);
+    vx::Game game(clock, sound, 1u);
     game.app().setExitCode(3);
     vx::qt::View view(game.app(), game.forms());
     vx::qt::QtLoop loop(game.app(), view, clock);

@@ -27,7 +27,7 @@ constexpr std::uint32_t kSeed = 1;
 struct Run {
     vx::VirtualClock clock;
     vx::RecordingSound sound;
-    std::unique_ptr<Game> game = std::make_unique<Game>(clock, sound, kSeed);
+    std::unique_ptr<vx::Game> game = std::make_unique<vx::Game>(clock, sound, kSeed);
     Driver d{*game, clock};
 
     TForm1& f() { return d.f1(); }

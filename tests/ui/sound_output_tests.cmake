@@ -2,7 +2,7 @@
 include(GoogleTest)
 
 add_executable(vx_wav_check_test ${CMAKE_CURRENT_LIST_DIR}/wav_check_test.cpp)
-target_link_libraries(vx_wav_check_test PRIVATE vx_sound_output GTest::gtest_main)
+target_link_libraries(vx_wav_check_test PRIVATE vx_core GTest::gtest_main)
 vx_discover_tests(vx_wav_check_test PROPERTIES TIMEOUT 60)
 
 # Plays the game's own tracks, rendered from the scores by the synth's core.

@@ -1,4 +1,4 @@
-#include "sound/qt_sound_output.h"
+#include "ui/qt/sound/qt_sound_output.h"
 
 #include <QAudioDevice>
 #include <QFileInfo>
@@ -7,7 +7,7 @@
 #include <QUrl>
 #include <cstdio>
 
-#include "sound/wav_check.h"
+#include "ui/wav_check.h"
 
 namespace vx {
 namespace {

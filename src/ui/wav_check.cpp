@@ -1,4 +1,4 @@
-#include "sound/wav_check.h"
+#include "ui/wav_check.h"
 
 #include <algorithm>
 #include <cstddef>

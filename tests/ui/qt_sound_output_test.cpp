@@ -18,9 +18,9 @@
 
 #include "../support/temp_dir.h"
 #include "app/runtime_dir.h"
-#include "sound/qt_sound_output.h"
-#include "sound/wav_check.h"
 #include "synth.h"
+#include "ui/qt/sound/qt_sound_output.h"
+#include "ui/wav_check.h"
 
 namespace fs = std::filesystem;
 using vx::QtSoundOutput;

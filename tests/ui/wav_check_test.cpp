@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "../support/temp_dir.h"
-#include "sound/wav_check.h"
+#include "ui/wav_check.h"
 
 namespace fs = std::filesystem;
 
