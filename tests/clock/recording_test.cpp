@@ -322,7 +322,7 @@ TEST(Replay, ReportsEachLineThatCannotBeCarriedOut)
     auto lines = std::get<std::vector<vx::headless::ScriptLine>>(vx::headless::parseScript(in));
     vx::VirtualClock game;
     vx::RecordingSound sound;
-    Game g(game, sound, 42u, 1280, 1024);
+    vx::Game g(game, sound, 42u, 1280, 1024);
     Replay replay(g, game, lines);
     while (!replay.done())
         replay.runNext();
