@@ -21,7 +21,6 @@
 #include "ui/qt/control_widgets.h"
 #include "ui/qt/paused_notice.h"
 #include "ui/user_input.h"
-#include "ui/widgets.h"
 
 namespace vx::qt {
 
