@@ -22,7 +22,7 @@
 #include "app/headless_printable.h"
 #include "app/headless_script.h"
 #include "app/headless_timedemo.h"
-#include "ui/qt/render.h"
+#include "ui/qt/screenshot.h"
 #include "ui/recording_sound.h"
 
 namespace vx::headless {
@@ -184,7 +184,7 @@ private:
         if (!QCoreApplication::instance() && startGui_) startGui_();
         if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
             throw LineError{"screenshots need a Qt GUI application"};
-        const QImage image = qt::renderWindow(game_->form1());
+        const QImage image = qt::screenshotWindow(game_->form1());
         // Encoded first, then written and flushed, so that a full disk is
         // found and not left as a short file that looks written.
         QByteArray png;

@@ -14,12 +14,8 @@ PicturePtr scenePicture(std::string_view id)
     if (auto it = cache.find(id); it != cache.end()) return it->second;
     QImage image = sceneImage(id);
     if (image.isNull()) return nullptr;
-    auto p = std::make_shared<Picture>();
-    p->kind = isIconId(id) ? PictureKind::Icon : PictureKind::Bitmap;
-    p->image = p->kind == PictureKind::Icon ? image.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                                            : image.convertToFormat(QImage::Format_RGB32);
-    p->source = std::string(id);
-    return cache.emplace(std::string(id), p).first->second;
+    PicturePtr p = makePicture(isIconId(id) ? PictureKind::Icon : PictureKind::Bitmap, image, std::string(id));
+    return cache.emplace(std::string(id), std::move(p)).first->second;
 }
 
 } // namespace vx::scene

@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "ui/form.h"
-
 namespace vx {
 
 namespace {

@@ -78,7 +78,8 @@ private:
     std::function<void(const std::string&)> errorReporter_;
 };
 
-// The free calls the game's handlers make, by the names they use.
+// The calls the game's handlers make: play a sound file, seed the generator,
+// draw a random number.
 void sndPlaySoundA(const char* path, unsigned flags);
 void randomize();
 // The generator's next value modulo n; 0 for any n of 0 or below.

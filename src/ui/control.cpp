@@ -165,19 +165,25 @@ void Control::describe(const PropertySink& sink) const
     sink("Height", std::to_string(height_));
     sink("Visible", formatBool(visible_));
     sink("Enabled", formatBool(enabled_));
-    if (kind_ != Kind::Image && kind_ != Kind::Edit && kind_ != Kind::Memo && kind_ != Kind::TrackBar &&
-        kind_ != Kind::ScrollBar)
-        sink("Caption", caption_);
-    if (kind_ == Kind::Panel || kind_ == Kind::Label || kind_ == Kind::Form || kind_ == Kind::Edit ||
-        kind_ == Kind::Memo)
-        sink("Color", formatColor(color_));
-    if (kind_ != Kind::Image) {
-        sink("FontName", font_.face);
-        sink("FontHeight", std::to_string(font_.height));
-        sink("FontColor", formatColor(font_.color));
-        sink("FontBold", formatBool(font_.bold));
-        sink("FontItalic", formatBool(font_.italic));
-    }
+}
+
+void Control::describeCaption(const PropertySink& sink) const
+{
+    sink("Caption", caption_);
+}
+
+void Control::describeColor(const PropertySink& sink) const
+{
+    sink("Color", formatColor(color_));
+}
+
+void Control::describeFont(const PropertySink& sink) const
+{
+    sink("FontName", font_.face);
+    sink("FontHeight", std::to_string(font_.height));
+    sink("FontColor", formatColor(font_.color));
+    sink("FontBold", formatBool(font_.bold));
+    sink("FontItalic", formatBool(font_.italic));
 }
 
 } // namespace vx

@@ -71,6 +71,8 @@ public:
     // A user's click that reached this control (already hit-tested).
     virtual void userClick();
 
+    // Writes the properties a dump shows, in order: the common ones here,
+    // then what each kind adds (its caption, colour, font and its own).
     virtual void describe(const PropertySink& sink) const;
 
     // Change tracking for the view.
@@ -79,6 +81,10 @@ public:
 
 protected:
     void changed();
+    // The parts of describe the kinds that have them add.
+    void describeCaption(const PropertySink& sink) const;
+    void describeColor(const PropertySink& sink) const;
+    void describeFont(const PropertySink& sink) const;
 
 private:
     friend class Form;

@@ -18,11 +18,4 @@ void MenuItem::setVisible(bool on)
     form_.bumpMenuRevision();
 }
 
-void MenuItem::setCaption(std::string c)
-{
-    if (c == caption_) return;
-    caption_ = std::move(c);
-    form_.bumpMenuRevision();
-}
-
 } // namespace vx

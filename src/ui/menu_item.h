@@ -28,7 +28,6 @@ public:
     void setEnabled(bool on);
     void setVisible(bool on);
     void setShortCut(std::optional<KeyChord> k) { shortCut_ = k; }
-    void setCaption(std::string c);
 
     std::function<void()> onClick;
 

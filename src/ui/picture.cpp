@@ -58,11 +58,11 @@ struct DecodedFile {
 std::mutex cacheMutex;
 std::map<std::string, DecodedFile, std::less<>> cache;
 
-QImage decode(const std::string& path, const QString& file, const QString& ext, PictureKind kind)
+QImage decode(const std::string& path, const QString& file, const QString& ext, bool icon)
 {
     // Sizes and lengths are checked from the header first, so that no file
     // makes the decoder allocate an absurd image or read past its end.
-    if (const std::string problem = pictureHeaderProblem(file, kind == PictureKind::Icon); !problem.empty())
+    if (const std::string problem = pictureHeaderProblem(file, icon); !problem.empty())
         throw PictureError("cannot load picture \"" + path + "\": " + problem);
     QImageReader reader(file, ext.toLatin1());
     reader.setDecideFormatFromContent(false);
@@ -70,11 +70,22 @@ QImage decode(const std::string& path, const QString& file, const QString& ext, 
     QImage image = reader.read();
     if (image.isNull())
         throw PictureError("cannot load picture \"" + path + "\": " + reader.errorString().toStdString());
-    if (kind == PictureKind::Icon) return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    return image.convertToFormat(QImage::Format_RGB32);
+    return image;
 }
 
 } // namespace
+
+PicturePtr makePicture(PictureKind kind, const QImage& image, std::string source)
+{
+    auto p = std::make_shared<Picture>();
+    p->kind = kind;
+    if (kind == PictureKind::Icon)
+        p->image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    else if (kind == PictureKind::Bitmap)
+        p->image = image.convertToFormat(QImage::Format_RGB32);
+    p->source = std::move(source);
+    return p;
+}
 
 PicturePtr loadPictureFile(const std::string& path)
 {
@@ -94,17 +105,12 @@ PicturePtr loadPictureFile(const std::string& path)
     if (!S_ISREG(st.st_mode)) throw PictureError("cannot load picture \"" + path + "\": not a file");
     const FileStamp stamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
 
-    auto p = std::make_shared<Picture>();
-    p->kind = kind;
-    p->source = path;
     {
         const std::lock_guard lock(cacheMutex);
-        if (auto it = cache.find(path); it != cache.end() && it->second.stamp == stamp && it->second.kind == kind) {
-            p->image = it->second.image; // shares the pixels
-            return p;
-        }
+        if (auto it = cache.find(path); it != cache.end() && it->second.stamp == stamp && it->second.kind == kind)
+            return makePicture(kind, it->second.image, path); // shares the pixels
     }
-    p->image = decode(path, file, ext, kind);
+    PicturePtr p = makePicture(kind, decode(path, file, ext, kind == PictureKind::Icon), path);
     const std::lock_guard lock(cacheMutex);
     if (settled(stamp))
         cache.insert_or_assign(path, DecodedFile{stamp, kind, p->image});

@@ -23,6 +23,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The one place a picture gets its pixels: `image` in the format it is drawn
+// from (icons premultiplied, keeping their transparency; bitmaps opaque).
+PicturePtr makePicture(PictureKind kind, const QImage& image, std::string source);
+
 // Throws PictureError naming the file and the reason.
 PicturePtr loadPictureFile(const std::string& path);
 

@@ -13,7 +13,8 @@ class Timer;
 
 class Scheduler {
 public:
-    // The classic desktop timer granularity: any shorter interval runs at it.
+    // The shortest period a timer runs at: a shorter interval runs at it, so
+    // no timer fires more often than about 60 times a second.
     static constexpr std::uint32_t kMinTimerPeriodMs = 16;
 
     explicit Scheduler(Clock& clock) : clock_(clock) {}

@@ -1,6 +1,6 @@
 #pragma once
-// A periodic timer of a form. Its two writable properties follow the classic
-// desktop rules: a write that changes nothing does nothing; a write that
+// A periodic timer of a form. Its two writable properties follow these
+// rules: a write that changes nothing does nothing; a write that
 // changes Enabled or Interval restarts the countdown from the full interval.
 #include <cstdint>
 #include <functional>

@@ -12,7 +12,7 @@ constexpr Color rgb(int r, int g, int b)
 {
     return Color((r << 16) | (g << 8) | b);
 }
-// The toolkit's "no colour": the window paints nothing of its own.
+// "No colour": the control paints nothing of its own.
 constexpr Color clNone = 0x1FFFFFFF;
 // The desktop's background colour.
 constexpr Color clBackground = 0x1F000001;

@@ -7,6 +7,29 @@
 
 namespace vx {
 
+void Panel::describe(const PropertySink& sink) const
+{
+    Control::describe(sink);
+    describeCaption(sink);
+    describeColor(sink);
+    describeFont(sink);
+}
+
+void Label::describe(const PropertySink& sink) const
+{
+    Control::describe(sink);
+    describeCaption(sink);
+    describeColor(sink);
+    describeFont(sink);
+}
+
+void Button::describe(const PropertySink& sink) const
+{
+    Control::describe(sink);
+    describeCaption(sink);
+    describeFont(sink);
+}
+
 void Image::setPicture(PicturePtr p)
 {
     if (p == picture_) return;
@@ -40,60 +63,42 @@ void Image::describe(const PropertySink& sink) const
     sink("Stretch", formatBool(stretch_));
 }
 
-void CheckBox::setChecked(bool on)
+void CheckControl::setChecked(bool on)
 {
     if (on == checked_) return;
     checked_ = on;
     changed();
+    checkedChanged();
     if (onClick) onClick();
 }
 
-void CheckBox::describe(const PropertySink& sink) const
+void CheckControl::describe(const PropertySink& sink) const
 {
     Control::describe(sink);
+    describeCaption(sink);
+    describeFont(sink);
     sink("Checked", formatBool(checked_));
 }
 
-void RadioButton::setChecked(bool on)
+void RadioButton::checkedChanged()
 {
-    if (on == checked_) return;
-    checked_ = on;
-    changed();
-    if (on && parent()) {
-        for (Control* sibling : parent()->children())
-            if (sibling != this && sibling->kind() == Kind::RadioButton)
-                static_cast<RadioButton*>(sibling)->setChecked(false);
-    }
-    if (onClick) onClick();
+    if (!checked() || !parent()) return;
+    for (Control* sibling : parent()->children())
+        if (sibling != this && sibling->kind() == Kind::RadioButton)
+            static_cast<RadioButton*>(sibling)->setChecked(false);
 }
 
-void RadioButton::describe(const PropertySink& sink) const
-{
-    Control::describe(sink);
-    sink("Checked", formatBool(checked_));
-}
-
-void Edit::userClick()
+void TextControl::userClick()
 {
     if (form()) form()->setFocus(this);
     Control::userClick();
 }
 
-void Edit::describe(const PropertySink& sink) const
+void TextControl::describe(const PropertySink& sink) const
 {
     Control::describe(sink);
-    sink("Text", text());
-}
-
-void Memo::userClick()
-{
-    if (form()) form()->setFocus(this);
-    Control::userClick();
-}
-
-void Memo::describe(const PropertySink& sink) const
-{
-    Control::describe(sink);
+    describeColor(sink);
+    describeFont(sink);
     sink("Text", text());
 }
 
@@ -105,17 +110,10 @@ void RangeControl::setPosition(int v)
     changed();
 }
 
-void RangeControl::setRange(int min, int max)
-{
-    min_ = min;
-    max_ = std::max(min, max);
-    position_ = std::clamp(position_, min_, max_);
-    changed();
-}
-
 void RangeControl::describe(const PropertySink& sink) const
 {
     Control::describe(sink);
+    describeFont(sink);
     sink("Position", std::to_string(position_));
     sink("Min", std::to_string(min_));
     sink("Max", std::to_string(max_));

@@ -8,17 +8,20 @@ namespace vx {
 class Panel final : public Control {
 public:
     explicit Panel(std::string name) : Control(Kind::Panel, std::move(name)) {}
+    void describe(const PropertySink& sink) const override;
 };
 
 class Label final : public Control {
 public:
     explicit Label(std::string name) : Control(Kind::Label, std::move(name)) {}
+    void describe(const PropertySink& sink) const override;
 };
 
 // Plain buttons and bit-map buttons behave the same; only their look differs.
 class Button final : public Control {
 public:
     Button(Kind kind, std::string name) : Control(kind, std::move(name)) {}
+    void describe(const PropertySink& sink) const override;
 };
 
 class Image final : public Control {
@@ -38,54 +41,63 @@ private:
     bool stretch_ = false;
 };
 
-class CheckBox final : public Control {
+// Check boxes and radio buttons: a checked state whose change runs the
+// click handler, exactly as a user click would.
+class CheckControl : public Control {
 public:
-    explicit CheckBox(std::string name) : Control(Kind::CheckBox, std::move(name)) {}
     bool checked() const { return checked_; }
-    // A change runs the click handler, exactly as a user click would;
-    // writing the state the box already has does nothing.
+    // Writing the state the control already has does nothing.
     void setChecked(bool on);
-    // A click toggles the box, then runs its handler.
-    void userClick() override { setChecked(!checked_); }
     void describe(const PropertySink& sink) const override;
     // Sets the state without running the handler: for building the layout.
     void initChecked(bool on) { checked_ = on; }
 
+protected:
+    CheckControl(Kind kind, std::string name) : Control(kind, std::move(name)) {}
+    // What else a change of state does, before the handler runs.
+    virtual void checkedChanged() {}
+
 private:
     bool checked_ = false;
 };
 
-class RadioButton final : public Control {
+class CheckBox final : public CheckControl {
 public:
-    explicit RadioButton(std::string name) : Control(Kind::RadioButton, std::move(name)) {}
-    bool checked() const { return checked_; }
-    // Checking one unchecks the other radio buttons of the same parent.
-    void setChecked(bool on);
+    explicit CheckBox(std::string name) : CheckControl(Kind::CheckBox, std::move(name)) {}
+    // A click toggles the box, then runs its handler.
+    void userClick() override { setChecked(!checked()); }
+};
+
+class RadioButton final : public CheckControl {
+public:
+    explicit RadioButton(std::string name) : CheckControl(Kind::RadioButton, std::move(name)) {}
     void userClick() override { setChecked(true); }
-    void describe(const PropertySink& sink) const override;
-    void initChecked(bool on) { checked_ = on; }
 
 private:
-    bool checked_ = false;
+    // Checking one unchecks the other radio buttons of the same parent.
+    void checkedChanged() override;
 };
 
-// An edit's text is its caption.
-class Edit final : public Control {
+// Edits and memos: the text is the caption; a click takes the focus.
+class TextControl : public Control {
 public:
-    explicit Edit(std::string name) : Control(Kind::Edit, std::move(name)) {}
-    const std::string& text() const { return caption(); }
-    void setText(std::string t) { setCaption(std::move(t)); }
-    void userClick() override; // takes the focus
-    void describe(const PropertySink& sink) const override;
-};
-
-class Memo final : public Control {
-public:
-    explicit Memo(std::string name) : Control(Kind::Memo, std::move(name)) {}
     const std::string& text() const { return caption(); }
     void setText(std::string t) { setCaption(std::move(t)); }
     void userClick() override;
     void describe(const PropertySink& sink) const override;
+
+protected:
+    TextControl(Kind kind, std::string name) : Control(kind, std::move(name)) {}
+};
+
+class Edit final : public TextControl {
+public:
+    explicit Edit(std::string name) : TextControl(Kind::Edit, std::move(name)) {}
+};
+
+class Memo final : public TextControl {
+public:
+    explicit Memo(std::string name) : TextControl(Kind::Memo, std::move(name)) {}
 };
 
 // Track bar and scroll bar: a position kept inside min..max.
@@ -99,7 +111,6 @@ public:
     int max() const { return max_; }
     // A value outside the range is clamped into it.
     void setPosition(int v);
-    void setRange(int min, int max);
     void describe(const PropertySink& sink) const override;
     // Called after a user drags the control; nothing in the game listens.
     std::function<void()> onChange;

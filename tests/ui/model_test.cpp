@@ -1,5 +1,6 @@
 // The widget rules handlers rely on: check boxes, radio buttons, shortcuts,
-// pictures, hit-testing, random numbers and the counters.
+// pictures, hit-testing, random numbers, the counters and what each kind
+// lists of itself.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -11,6 +12,7 @@
 #include "ui/application.h"
 #include "ui/form.h"
 #include "ui/recording_sound.h"
+#include "ui/widgets.h"
 
 namespace {
 
@@ -162,6 +164,56 @@ TEST_F(ModelTest, PictureErrorsAreCatchableAndKeepTheOldPicture)
             EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
         }
         EXPECT_EQ(image->picture(), before);
+    }
+}
+
+// A kind that lists a property it does not have, or drops one, changes every
+// dump and every `print` of it.
+TEST_F(ModelTest, EachKindDescribesItsOwnProperties)
+{
+    const std::string common = "Left Top Width Height Visible Enabled ";
+    const std::string font = "FontName FontHeight FontColor FontBold FontItalic";
+    struct Case {
+        vx::Control* control;
+        std::string names;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {add<vx::Panel>(nullptr, 0, 0, 9, 9, "panel"),                                common + "Caption Color " + font},
+        {add<vx::Label>(nullptr, 0, 0, 9, 9, "label"),                                common + "Caption Color " + font},
+        {add<vx::Button>(nullptr, 0, 0, 9, 9, vx::Kind::BitBtn, "bitbtn"),            common + "Caption " + font},
+        {add<vx::CheckBox>(nullptr, 0, 0, 9, 9, "check"),                             common + "Caption " + font + " Checked"},
+        {add<vx::RadioButton>(nullptr, 0, 0, 9, 9, "radio"),                          common + "Caption " + font + " Checked"},
+        {add<vx::Edit>(nullptr, 0, 0, 9, 9, "edit"),                                  common + "Color " + font + " Text"},
+        {add<vx::Memo>(nullptr, 0, 0, 9, 9, "memo"),                                  common + "Color " + font + " Text"},
+        {add<vx::RangeControl>(nullptr, 0, 0, 9, 9, vx::Kind::TrackBar, "bar", 0, 9), common + font + " Position Min Max"},
+        {add<vx::Image>(nullptr, 0, 0, 9, 9, "image"),                                common + "Picture Stretch"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        std::string names;
+        c.control->describe([&](std::string_view name, const std::string&) {
+            names += (names.empty() ? "" : " ") + std::string(name);
+        });
+        EXPECT_EQ(names, c.names) << c.control->name();
+    }
+}
+
+TEST(PictureTest, EachKindHoldsThePixelsInTheFormatItIsDrawnFrom)
+{
+    QImage source(4, 4, QImage::Format_RGB888);
+    source.fill(Qt::blue);
+    const struct {
+        vx::PictureKind kind;
+        QImage::Format format;
+    } cases[] = {{vx::PictureKind::Icon, QImage::Format_ARGB32_Premultiplied},
+                 {vx::PictureKind::Bitmap, QImage::Format_RGB32}};
+    for (const auto& c : cases) {
+        const vx::PicturePtr p = vx::makePicture(c.kind, source, "blue");
+        EXPECT_EQ(p->kind, c.kind);
+        EXPECT_EQ(p->image.format(), c.format);
+        EXPECT_EQ(p->image.pixel(1, 1), QColor(Qt::blue).rgb());
+        EXPECT_EQ(p->source, "blue");
     }
 }
 

@@ -12,9 +12,9 @@
 
 #include "app/game.h"
 #include "support/game_fixture.h"
+#include "ui/qt/container_painter.h"
 #include "ui/qt/loop.h"
-#include "ui/qt/paint_cache.h"
-#include "ui/qt/render.h"
+#include "ui/qt/screenshot.h"
 #include "ui/qt/view.h"
 
 namespace {
@@ -82,7 +82,7 @@ TEST_F(ViewTest, ScreenshotHasTheClientSizeOfTheModel)
     QSize previous;
     for (Case c : {Case{0}, Case{5000}, Case{12000}}) {
         step(c.at - now());
-        const QImage shot = vx::qt::renderWindow(f1());
+        const QImage shot = vx::qt::screenshotWindow(f1());
         EXPECT_EQ(shot.size(), QSize(f1().clientWidth(), f1().clientHeight())) << "at " << c.at;
         if (c.at == 5000) {
             EXPECT_NE(shot.size(), previous) << "the window set-up changed the client size";
@@ -95,7 +95,7 @@ TEST_F(ViewTest, RaceScreenShowsSkyCarAndNoHiddenPanel)
 {
     skipToMenu();
     f1().menu->setVisible(false);
-    const QImage shot = vx::qt::renderWindow(f1());
+    const QImage shot = vx::qt::screenshotWindow(f1());
     ASSERT_FALSE(shot.isNull());
 
     // The night sky at a free spot of Panel1.
@@ -127,7 +127,7 @@ TEST_F(ViewTest, HiddenPanelsAreNotDrawn)
         const int x = panel.formLeft() + 4, y = panel.formTop() + 4; // inside the bevel, clear of the caption
         for (bool visible : {true, false}) {
             panel.setVisible(visible);
-            const QImage shot = vx::qt::renderWindow(f1());
+            const QImage shot = vx::qt::screenshotWindow(f1());
             EXPECT_EQ(pixelAt(shot, x, y) == colour, visible) << name << " visible=" << visible;
             EXPECT_EQ(w(name)->isVisible(), visible) << name;
         }
@@ -359,14 +359,14 @@ TEST_F(ViewTest, ALateStateFromTheWindowManagerDoesNotChangeTheModel)
 TEST_F(ViewTest, PausedNoticeShowsOverTheWindowWhilePaused)
 {
     step(12000);
-    const QImage running = vx::qt::renderWindow(f1());
+    const QImage running = vx::qt::screenshotWindow(f1());
     game->app().setPaused(true);
     view->sync();
     QWidget* notice = view->pausedNotice();
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(notice->isVisible());
     EXPECT_EQ(notice->geometry().center(), view->client(f1())->rect().center());
-    const QImage paused = vx::qt::renderWindow(f1());
+    const QImage paused = vx::qt::screenshotWindow(f1());
     const QPoint mid = notice->geometry().center();
     EXPECT_NE(paused.pixel(mid.x() - 100, mid.y()), running.pixel(mid.x() - 100, mid.y())) << "the notice is drawn";
     EXPECT_TRUE(notice->testAttribute(Qt::WA_TransparentForMouseEvents)) << "clicks reach the game";
@@ -374,7 +374,7 @@ TEST_F(ViewTest, PausedNoticeShowsOverTheWindowWhilePaused)
     game->app().setPaused(false);
     view->sync();
     EXPECT_FALSE(notice->isVisible());
-    EXPECT_EQ(vx::qt::renderWindow(f1()), running);
+    EXPECT_EQ(vx::qt::screenshotWindow(f1()), running);
 }
 
 TEST_F(ViewTest, ClosingAWindowAsksTheModel)

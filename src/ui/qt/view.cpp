@@ -1,24 +1,13 @@
 #include "ui/qt/view.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPaintEvent>
-#include <QPainter>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
-#include <QScrollBar>
-#include <QSignalBlocker>
-#include <QSlider>
 #include <QTimer>
 #include <algorithm>
 #include <exception>
@@ -27,7 +16,9 @@
 
 #include "ui/application.h"
 #include "ui/form.h"
-#include "ui/qt/paint_cache.h"
+#include "ui/qt/container_painter.h"
+#include "ui/qt/container_widget.h"
+#include "ui/qt/control_widgets.h"
 #include "ui/qt/paused_notice.h"
 #include "ui/user_input.h"
 
@@ -108,9 +99,19 @@ void freeSize(QWidget& w)
     constrain(w, QSize(0, 0), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
 }
 
+int menuHeightOf(const Form& form)
+{
+    return form.hasMenuBar() ? kMenuBarHeight : 0;
+}
+
+// The window's size in the normal state: the designed client area and the menu bar.
+QSize normalSizeOf(const Form& form)
+{
+    return QSize(form.normalClientWidth(), form.normalClientHeight() + menuHeightOf(form));
+}
+
 } // namespace
 
-class ContainerWidget;
 class FormWindow;
 
 // What the view keeps per control.
@@ -125,7 +126,6 @@ struct FormEntry {
     ContainerWidget* client = nullptr;
     QMenuBar* menuBar = nullptr;
     std::unordered_map<const Control*, Slot> parts;
-    std::unordered_map<const QObject*, Control*> byWidget; // input widgets back to their controls
     std::uint64_t menuRevision = ~std::uint64_t{0};
     bool shown = false;
     WindowState shownState = WindowState::wsNormal;
@@ -141,12 +141,13 @@ struct FormEntry {
     bool askingAgain = false;
 };
 
-struct View::Impl {
+struct View::Impl final : WidgetHost {
     View& self;
     Application& app;
     Options options;
-    PaintCache cache;
+    ContainerPainter cache;
     std::vector<std::unique_ptr<FormEntry>> forms;
+    std::unordered_map<const QObject*, Control*> byWidget; // input widgets back to their controls
     bool applyingWindow = false;
     bool syncing = false;
     bool syncAgain = false;
@@ -167,53 +168,37 @@ struct View::Impl {
     FormEntry* entryOfWidget(const QWidget* w) const;
 
     void build(FormEntry& fe);
-    QWidget* makeWidget(FormEntry& fe, Control& c, QWidget* parent);
+    QWidget* makeWidget(Control& c, QWidget* parent);
     QWidget* containerOf(FormEntry& fe, const Control* c) const;
+
+    // sync, one form at a time: its changed controls, menu, window and focus.
+    void syncForm(FormEntry& fe);
     void syncControl(FormEntry& fe, Control& c);
-    void syncWindow(FormEntry& fe);
+    void repaintWhereDrawn(FormEntry& fe, Control& c, Slot& slot);
     void syncMenu(FormEntry& fe);
     void syncFocus(FormEntry& fe);
     void syncPaused();
+
+    // The window: its look, frame, client area, then shown as the model says.
+    void syncWindow(FormEntry& fe);
+    void syncLook(FormEntry& fe);
+    bool syncFrame(FormEntry& fe);
+    void syncClientArea(FormEntry& fe);
+    void showAsModel(FormEntry& fe, bool newFrame);
+    void showNormal(FormEntry& fe, bool reshow);
+    void showMinimized(FormEntry& fe, bool reshow);
+    void showMaximized(FormEntry& fe, bool reshow);
+
+    // Checking that the window manager shows what the model holds.
     void startSettling(FormEntry& fe);
     void settleCheck(FormEntry& fe);
     bool windowMatchesModel(const FormEntry& fe) const;
     void checkSoon(FormEntry& fe) { fe.settle->start(kSettleRecheckMs); }
-    void input(const UserInput& in, const std::function<void()>& work) { self.runInput(in, work); }
-};
 
-// The form's client area and every panel: paints its colour, its face and
-// its images and labels; its windowed children are Qt widgets above them.
-class ContainerWidget final : public QWidget {
-public:
-    ContainerWidget(View::Impl& view, Control& control, QWidget* parent)
-        : QWidget(parent), view_(view), control_(control)
-    {
-        updateOpaque();
-    }
-    Control& control() const { return control_; }
-    void updateOpaque() { setAttribute(Qt::WA_OpaquePaintEvent, control_.color() != clNone); }
-
-protected:
-    void paintEvent(QPaintEvent* e) override
-    {
-        QPainter p(this);
-        paintContainer(p, control_, e->region(), view_.cache);
-    }
-    void mousePressEvent(QMouseEvent* e) override { e->accept(); }
-    void mouseReleaseEvent(QMouseEvent* e) override
-    {
-        if (e->button() != Qt::LeftButton || !rect().contains(e->position().toPoint())) return;
-        const QPoint at = e->position().toPoint();
-        const int x = control_.kind() == Kind::Form ? at.x() : control_.formLeft() + at.x();
-        const int y = control_.kind() == Kind::Form ? at.y() : control_.formTop() + at.y();
-        Form& form = *control_.form();
-        view_.input({.kind = UserInput::Kind::ClickAt, .form = &form, .control = &control_, .x = at.x(), .y = at.y()},
-                    [&form, x, y] { form.clickAt(x, y); });
-    }
-
-private:
-    View::Impl& view_;
-    Control& control_;
+    // WidgetHost
+    void input(const UserInput& in, const std::function<void()>& work) override { self.runInput(in, work); }
+    ContainerPainter& painter() override { return cache; }
+    void routeEvents(const QObject& widget, Control& control) override { byWidget[&widget] = &control; }
 };
 
 // A form's top-level window: the menu bar above the client area.
@@ -297,7 +282,7 @@ void View::Impl::build(FormEntry& fe)
     for (Control* c : form.controls()) {
         QWidget* parent = containerOf(fe, c->parent());
         Slot& slot = fe.parts[c];
-        if (c->windowed()) slot.widget = makeWidget(fe, *c, parent);
+        if (c->windowed()) slot.widget = makeWidget(*c, parent);
     }
     form.takeDirty();
     for (Control* c : form.controls())
@@ -307,107 +292,13 @@ void View::Impl::build(FormEntry& fe)
     form.clearWindowDirty();
 }
 
-QWidget* View::Impl::makeWidget(FormEntry& fe, Control& c, QWidget* parent)
+QWidget* View::Impl::makeWidget(Control& c, QWidget* parent)
 {
-    QWidget* w = nullptr;
-    switch (c.kind()) {
-    case Kind::Panel:
-        w = new ContainerWidget(*this, c, parent);
-        break;
-    case Kind::Button:
-    case Kind::BitBtn: {
-        auto* b = new QPushButton(parent);
-        QObject::connect(b, &QPushButton::clicked, b, [this, &c] {
-            input({.kind = UserInput::Kind::Click, .form = c.form(), .control = &c}, [&c] { c.userClick(); });
-        });
-        w = b;
-        break;
-    }
-    case Kind::CheckBox:
-    case Kind::RadioButton: {
-        QAbstractButton* b = nullptr;
-        if (c.kind() == Kind::CheckBox)
-            b = new QCheckBox(parent);
-        else {
-            auto* r = new QRadioButton(parent);
-            r->setAutoExclusive(false); // the model unchecks the siblings
-            b = r;
-        }
-        // The model toggles; Qt's own toggle is put right from the model afterwards.
-        QObject::connect(b, &QAbstractButton::clicked, b, [this, &c, b] {
-            input({.kind = UserInput::Kind::Click, .form = c.form(), .control = &c}, [&c] { c.userClick(); });
-            const bool on = c.kind() == Kind::CheckBox ? static_cast<CheckBox&>(c).checked()
-                                                       : static_cast<RadioButton&>(c).checked();
-            QSignalBlocker block(b);
-            b->setChecked(on);
-        });
-        w = b;
-        break;
-    }
-    case Kind::Edit: {
-        auto* e = new QLineEdit(parent);
-        auto& edit = static_cast<Edit&>(c);
-        QObject::connect(e, &QLineEdit::textEdited, e, [this, &edit](const QString& t) {
-            input({.kind = UserInput::Kind::Text, .form = edit.form(), .control = &edit, .text = t.toStdString()},
-                  [&edit, s = t.toStdString()] { edit.setText(s); });
-        });
-        w = e;
-        break;
-    }
-    case Kind::Memo: {
-        auto* m = new QPlainTextEdit(parent);
-        m->setFrameShape(QFrame::NoFrame);
-        // A plain memo: wrapped lines, no scroll bars.
-        m->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        auto& memo = static_cast<Memo&>(c);
-        QObject::connect(m, &QPlainTextEdit::textChanged, m, [this, &memo, m] {
-            const std::string s = m->toPlainText().toStdString();
-            input({.kind = UserInput::Kind::Text, .form = memo.form(), .control = &memo, .text = s},
-                  [&memo, s] { memo.setText(s); });
-        });
-        fe.byWidget[m->viewport()] = &c;
-        w = m;
-        break;
-    }
-    case Kind::TrackBar: {
-        auto* s = new QSlider(Qt::Horizontal, parent);
-        s->setTickPosition(QSlider::TicksBelow);
-        s->setTickInterval(1);
-        auto& range = static_cast<RangeControl&>(c);
-        QObject::connect(s, &QSlider::valueChanged, s, [this, &range](int v) {
-            input({.kind = UserInput::Kind::Position, .form = range.form(), .control = &range, .value = v},
-                  [&range, v] {
-                      range.setPosition(v);
-                      if (range.onChange) range.onChange();
-                  });
-        });
-        w = s;
-        break;
-    }
-    case Kind::ScrollBar: {
-        auto* s = new QScrollBar(Qt::Horizontal, parent);
-        auto& range = static_cast<RangeControl&>(c);
-        QObject::connect(s, &QScrollBar::valueChanged, s, [this, &range](int v) {
-            input({.kind = UserInput::Kind::Position, .form = range.form(), .control = &range, .value = v},
-                  [&range, v] {
-                      range.setPosition(v);
-                      if (range.onChange) range.onChange();
-                  });
-        });
-        w = s;
-        break;
-    }
-    case Kind::Form:
-    case Kind::Image:
-    case Kind::Label:
-        break;
-    }
-    if (w) {
-        w->setObjectName(qs(c.name()));
-        fe.byWidget[w] = &c;
-    }
+    const KindWidget* kind = kindWidget(c.kind());
+    if (!kind) return nullptr;
+    QWidget* w = kind->make(*this, c, parent);
+    w->setObjectName(qs(c.name()));
+    byWidget[w] = &c;
     return w;
 }
 
@@ -416,105 +307,31 @@ void View::Impl::syncControl(FormEntry& fe, Control& c)
     if (&c == fe.form) return; // the window's properties: syncWindow
     Slot& slot = fe.parts[&c];
     if (!c.windowed()) {
-        // Images and labels are painted by their parent: repaint where the
-        // control was and where it is now.
-        QWidget* parent = containerOf(fe, c.parent());
-        QRect now;
-        if (c.visible())
-            now = c.kind() == Kind::Label ? cache.labelRect(c) : QRect(c.left(), c.top(), c.width(), c.height());
-        if (parent) {
-            if (!slot.drawn.isEmpty()) parent->update(slot.drawn);
-            if (!now.isEmpty() && now != slot.drawn) parent->update(now);
-        }
-        slot.drawn = now;
+        repaintWhereDrawn(fe, c, slot);
         return;
     }
-
     QWidget* w = slot.widget;
     if (!w) return;
     const QRect geometry(c.left(), c.top(), c.width(), c.height());
     if (w->geometry() != geometry) w->setGeometry(geometry);
     if (w->isHidden() == c.visible()) w->setVisible(c.visible());
     if (w->isEnabled() != c.enabled()) w->setEnabled(c.enabled());
+    kindWidget(c.kind())->sync(*this, c, *w);
+}
 
-    const QColor fontColor = toQColor(c.font().color);
-    auto setPaletteColor = [w](QPalette::ColorRole role, const QColor& color) {
-        if (w->palette().color(role) == color) return;
-        QPalette pal = w->palette();
-        pal.setColor(role, color);
-        w->setPalette(pal);
-    };
-
-    switch (c.kind()) {
-    case Kind::Panel: {
-        auto* panel = static_cast<ContainerWidget*>(w);
-        panel->updateOpaque();
-        panel->update(); // its colour, caption or font may have changed
-        break;
+// Images and labels are painted by their parent: repaint where the control
+// was and where it is now.
+void View::Impl::repaintWhereDrawn(FormEntry& fe, Control& c, Slot& slot)
+{
+    QWidget* parent = containerOf(fe, c.parent());
+    QRect now;
+    if (c.visible())
+        now = c.kind() == Kind::Label ? cache.labelRect(c) : QRect(c.left(), c.top(), c.width(), c.height());
+    if (parent) {
+        if (!slot.drawn.isEmpty()) parent->update(slot.drawn);
+        if (!now.isEmpty() && now != slot.drawn) parent->update(now);
     }
-    case Kind::Button:
-    case Kind::BitBtn: {
-        auto* b = static_cast<QPushButton*>(w);
-        if (b->font() != cache.font(c.font())) b->setFont(cache.font(c.font()));
-        setPaletteColor(QPalette::ButtonText, fontColor);
-        if (b->text() != qs(c.caption())) b->setText(qs(c.caption()));
-        break;
-    }
-    case Kind::CheckBox:
-    case Kind::RadioButton: {
-        auto* b = static_cast<QAbstractButton*>(w);
-        if (b->font() != cache.font(c.font())) b->setFont(cache.font(c.font()));
-        setPaletteColor(QPalette::WindowText, fontColor);
-        const bool fill = c.color() != clNone;
-        if (fill) setPaletteColor(QPalette::Window, toQColor(c.color()));
-        if (b->autoFillBackground() != fill) b->setAutoFillBackground(fill);
-        if (b->text() != qs(c.caption())) b->setText(qs(c.caption()));
-        const bool on =
-            c.kind() == Kind::CheckBox ? static_cast<CheckBox&>(c).checked() : static_cast<RadioButton&>(c).checked();
-        if (b->isChecked() != on) {
-            QSignalBlocker block(b);
-            b->setChecked(on);
-        }
-        break;
-    }
-    case Kind::Edit: {
-        auto* e = static_cast<QLineEdit*>(w);
-        if (e->font() != cache.font(c.font())) e->setFont(cache.font(c.font()));
-        setPaletteColor(QPalette::Text, fontColor);
-        setPaletteColor(QPalette::Base, toQColor(c.color() == clNone ? clWhite : c.color()));
-        const QString text = qs(c.caption());
-        if (e->text() != text) {
-            QSignalBlocker block(e);
-            e->setText(text);
-        }
-        break;
-    }
-    case Kind::Memo: {
-        auto* m = static_cast<QPlainTextEdit*>(w);
-        if (m->font() != cache.font(c.font())) m->setFont(cache.font(c.font()));
-        setPaletteColor(QPalette::Text, fontColor);
-        setPaletteColor(QPalette::Base, toQColor(c.color() == clNone ? clWhite : c.color()));
-        const QString text = qs(c.caption());
-        if (m->toPlainText() != text) {
-            QSignalBlocker block(m);
-            m->setPlainText(text);
-        }
-        break;
-    }
-    case Kind::TrackBar:
-    case Kind::ScrollBar: {
-        auto* s = static_cast<QAbstractSlider*>(w);
-        auto& range = static_cast<RangeControl&>(c);
-        QSignalBlocker block(s);
-        if (s->minimum() != range.min() || s->maximum() != range.max()) s->setRange(range.min(), range.max());
-        if (s->value() != range.position()) s->setValue(range.position());
-        break;
-    }
-    case Kind::Form:
-    case Kind::Image:
-    case Kind::Label:
-        break;
-    }
+    slot.drawn = now;
 }
 
 void View::Impl::syncMenu(FormEntry& fe)
@@ -568,104 +385,138 @@ void View::Impl::syncMenu(FormEntry& fe)
 
 void View::Impl::syncWindow(FormEntry& fe)
 {
-    Form& form = *fe.form;
-    FormWindow& w = *fe.window;
+    // The state changes the window reports meanwhile are our own echo.
     const bool wasApplying = applyingWindow;
     applyingWindow = true;
+    syncLook(fe);
+    const bool newFrame = syncFrame(fe);
+    syncClientArea(fe);
+    showAsModel(fe, newFrame);
+    applyingWindow = wasApplying;
+}
 
+// Title, icon, cursor and the client area's colour.
+void View::Impl::syncLook(FormEntry& fe)
+{
+    Form& form = *fe.form;
+    FormWindow& w = *fe.window;
     if (w.windowTitle() != qs(form.caption())) w.setWindowTitle(qs(form.caption()));
     if (form.icon() != fe.shownIcon) {
         fe.shownIcon = form.icon();
-        w.setWindowIcon(form.icon() && !form.icon()->image.isNull() ? QIcon(QPixmap::fromImage(form.icon()->image))
-                                                                    : QIcon());
+        w.setWindowIcon(form.icon() && !form.icon()->image.isNull() ? QIcon(cache.pixmap(form.icon())) : QIcon());
     }
     if (form.cursor() == Cursor::crHourGlass)
         w.setCursor(Qt::WaitCursor);
     else
         w.unsetCursor();
-    fe.client->updateOpaque();
-    fe.client->update();
+    fe.client->sync();
+}
 
-    bool reshow = false;
-    const Qt::WindowFlags flags = flagsFor(form.borderStyle());
+// The frame the border style asks for; true when it changed.
+bool View::Impl::syncFrame(FormEntry& fe)
+{
+    FormWindow& w = *fe.window;
+    const Qt::WindowFlags flags = flagsFor(fe.form->borderStyle());
     // Qt may add hints of its own to what it was given: compare with what was asked.
-    if (fe.askedFlags != flags) {
-        fe.askedFlags = flags;
-        // A new frame gets a new native window: the window manager then meets
-        // frame, geometry and state together when it first maps it, and
-        // nothing it kept for (or still says about) the old one applies.
-        if (w.testAttribute(Qt::WA_WState_Created)) w.dropNativeWindow();
-        w.setWindowFlags(flags);
-        reshow = true;
-    }
+    if (fe.askedFlags == flags) return false;
+    fe.askedFlags = flags;
+    // A new frame gets a new native window: the window manager then meets
+    // frame, geometry and state together when it first maps it, and
+    // nothing it kept for (or still says about) the old one applies.
+    if (w.testAttribute(Qt::WA_WState_Created)) w.dropNativeWindow();
+    w.setWindowFlags(flags);
+    return true;
+}
 
-    const int menuHeight = form.hasMenuBar() ? kMenuBarHeight : 0;
-    const WindowState state = form.windowState();
-    const int normalW = form.normalClientWidth();
-    const int normalH = form.normalClientHeight() + menuHeight;
+// The client area's size and the menu bar above it.
+void View::Impl::syncClientArea(FormEntry& fe)
+{
+    const Form& form = *fe.form;
+    const int menuHeight = menuHeightOf(form);
     // While minimised the client keeps its last size; nobody sees it.
-    if (state != WindowState::wsMinimized) {
+    if (form.windowState() != WindowState::wsMinimized) {
         const QRect client(0, menuHeight, form.clientWidth(), form.clientHeight());
         if (fe.client->geometry() != client) fe.client->setGeometry(client);
     }
     fe.menuBar->setVisible(menuHeight > 0);
-    fe.menuBar->setGeometry(0, 0, std::max(fe.client->width(), normalW), kMenuBarHeight);
+    fe.menuBar->setGeometry(0, 0, std::max(fe.client->width(), form.normalClientWidth()), kMenuBarHeight);
+}
 
+// Hides the window, or shows it in the model's state.
+void View::Impl::showAsModel(FormEntry& fe, bool newFrame)
+{
+    Form& form = *fe.form;
+    FormWindow& w = *fe.window;
     if (!form.visible()) {
         if (!w.isHidden()) w.hide();
         fe.shown = false;
-        applyingWindow = wasApplying;
         return;
     }
-
     if (!options.showWindows) {
         // Never shown: only the size matters (offscreen screenshots).
         freeSize(w);
-        w.resize(std::max(fe.client->width(), 1), std::max(fe.client->height() + menuHeight, 1));
-        applyingWindow = wasApplying;
+        w.resize(std::max(fe.client->width(), 1), std::max(fe.client->height() + menuHeightOf(form), 1));
         return;
     }
-
-    reshow = reshow || !fe.shown || fe.shownState != state || w.isHidden();
+    const WindowState state = form.windowState();
+    const bool reshow = newFrame || !fe.shown || fe.shownState != state || w.isHidden();
     switch (state) {
     case WindowState::wsNormal:
-        // No frame is sizeable: the window keeps the designed client size.
-        fixSize(w, QSize(normalW, normalH));
-        if (w.size() != QSize(normalW, normalH)) w.resize(normalW, normalH);
-        if (form.position() == FormPosition::poDesigned) {
-            w.move(form.left(), form.top());
-        } else if (reshow && fe.shown && fe.shownState != WindowState::wsNormal) {
-            // poDefault: the platform's place; without a window manager, centre it.
-            if (QScreen* screen = w.screen()) {
-                QRect place(QPoint(0, 0), w.frameSize());
-                place.moveCenter(screen->availableGeometry().center());
-                w.move(place.topLeft().x() < 0 ? 0 : place.topLeft().x(),
-                       place.topLeft().y() < 0 ? 0 : place.topLeft().y());
-            }
-        }
-        if (reshow) w.showNormal();
+        showNormal(fe, reshow);
         break;
     case WindowState::wsMinimized:
-        fixSize(w, QSize(normalW, normalH)); // the size it comes back with
-        if (form.position() == FormPosition::poDesigned && !fe.shown) w.move(form.left(), form.top());
-        if (reshow) w.showMinimized();
+        showMinimized(fe, reshow);
         break;
     case WindowState::wsMaximized:
-        freeSize(w);
-        if (reshow) {
-            // Without a window manager nothing would grow the window: fill
-            // the screen ourselves (all of it when there is no frame).
-            if (QScreen* screen = w.screen())
-                w.setGeometry(form.borderStyle() == BorderStyle::bsNone ? screen->geometry()
-                                                                        : screen->availableGeometry());
-            w.showMaximized();
-        }
+        showMaximized(fe, reshow);
         break;
     }
     fe.shown = true;
     fe.shownState = state;
     if (reshow) startSettling(fe);
-    applyingWindow = wasApplying;
+}
+
+void View::Impl::showNormal(FormEntry& fe, bool reshow)
+{
+    const Form& form = *fe.form;
+    FormWindow& w = *fe.window;
+    // No frame is sizeable: the window keeps the designed client size.
+    const QSize size = normalSizeOf(form);
+    fixSize(w, size);
+    if (w.size() != size) w.resize(size);
+    if (form.position() == FormPosition::poDesigned) {
+        w.move(form.left(), form.top());
+    } else if (reshow && fe.shown && fe.shownState != WindowState::wsNormal) {
+        // poDefault: the platform's place; without a window manager, centre it.
+        if (QScreen* screen = w.screen()) {
+            QRect place(QPoint(0, 0), w.frameSize());
+            place.moveCenter(screen->availableGeometry().center());
+            w.move(place.topLeft().x() < 0 ? 0 : place.topLeft().x(),
+                   place.topLeft().y() < 0 ? 0 : place.topLeft().y());
+        }
+    }
+    if (reshow) w.showNormal();
+}
+
+void View::Impl::showMinimized(FormEntry& fe, bool reshow)
+{
+    const Form& form = *fe.form;
+    FormWindow& w = *fe.window;
+    fixSize(w, normalSizeOf(form)); // the size it comes back with
+    if (form.position() == FormPosition::poDesigned && !fe.shown) w.move(form.left(), form.top());
+    if (reshow) w.showMinimized();
+}
+
+void View::Impl::showMaximized(FormEntry& fe, bool reshow)
+{
+    FormWindow& w = *fe.window;
+    freeSize(w);
+    if (!reshow) return;
+    // Without a window manager nothing would grow the window: fill the
+    // screen ourselves (all of it when there is no frame).
+    if (QScreen* screen = w.screen())
+        w.setGeometry(fe.form->borderStyle() == BorderStyle::bsNone ? screen->geometry() : screen->availableGeometry());
+    w.showMaximized();
 }
 
 void View::Impl::startSettling(FormEntry& fe)
@@ -729,6 +580,29 @@ void View::Impl::settleCheck(FormEntry& fe)
     fe.askingAgain = true;
     syncWindow(fe); // shows it again, and goes on checking
     fe.askingAgain = false;
+}
+
+// What changed in one form since the last sync: its controls, its menu,
+// its window, the focus.
+void View::Impl::syncForm(FormEntry& fe)
+{
+    Form& form = *fe.form;
+    bool window = form.windowDirty();
+    for (Control* c : form.takeDirty()) {
+        if (c == &form)
+            window = true;
+        else
+            syncControl(fe, *c);
+    }
+    if (form.menuRevision() != fe.menuRevision) {
+        syncMenu(fe);
+        window = true; // the menu bar may have come or gone
+    }
+    if (window) {
+        form.clearWindowDirty();
+        syncWindow(fe);
+    }
+    syncFocus(fe);
 }
 
 void View::Impl::syncFocus(FormEntry& fe)
@@ -830,25 +704,8 @@ void View::sync()
     d->syncing = true;
     do {
         d->syncAgain = false;
-        for (auto& fe : d->forms) {
-            Form& form = *fe->form;
-            bool window = form.windowDirty();
-            for (Control* c : form.takeDirty()) {
-                if (c == &form)
-                    window = true;
-                else
-                    d->syncControl(*fe, *c);
-            }
-            if (form.menuRevision() != fe->menuRevision) {
-                d->syncMenu(*fe);
-                window = true; // the menu bar may have come or gone
-            }
-            if (window) {
-                form.clearWindowDirty();
-                d->syncWindow(*fe);
-            }
-            d->syncFocus(*fe);
-        }
+        for (auto& fe : d->forms)
+            d->syncForm(*fe);
     } while (d->syncAgain);
     d->syncPaused();
     d->syncing = false;
@@ -916,8 +773,8 @@ bool View::eventFilter(QObject* watched, QEvent* event)
         auto* w = qobject_cast<QWidget*>(watched);
         FormEntry* fe = d->entryOfWidget(w);
         if (!fe || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) break;
-        auto it = fe->byWidget.find(watched);
-        if (it == fe->byWidget.end()) break;
+        auto it = d->byWidget.find(watched);
+        if (it == d->byWidget.end()) break;
         Control* c = it->second;
         if (c->kind() != Kind::Edit && c->kind() != Kind::Memo) break;
         fe->shownFocus = c; // Qt focuses it itself
@@ -929,8 +786,8 @@ bool View::eventFilter(QObject* watched, QEvent* event)
         FormEntry* fe = d->entryOfWidget(w);
         if (!fe) break;
         // Any control that takes the focus, so the keys know when a text box has it.
-        auto it = fe->byWidget.find(watched);
-        if (it == fe->byWidget.end()) break;
+        auto it = d->byWidget.find(watched);
+        if (it == d->byWidget.end()) break;
         Control* c = it->second;
         fe->shownFocus = c;
         fe->form->setFocus(c);

@@ -1,7 +1,7 @@
 #pragma once
-// Painting of the form's client area and of panels: the background colour,
-// a panel's face, then the images and labels in layout order. Fonts and
-// pixmaps are made once and kept.
+// The painter of the form's client area and of panels: the background
+// colour, a panel's face, then the images and labels in layout order. Fonts,
+// pixmaps and large type are made once and kept.
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
@@ -22,11 +22,16 @@ namespace vx::qt {
 // A model colour as Qt paints it (the special colours resolved).
 QColor toQColor(Color c);
 
-class PaintCache {
+class ContainerPainter {
 public:
+    // Paints `container` (the form or a panel) where `region` needs it: its
+    // colour (none for clNone), a panel's raised bevel and centred caption,
+    // then its visible images and labels in layout order. Windowed children
+    // are separate widgets and not painted here.
+    void paint(QPainter& p, const Control& container, const QRegion& region);
     // Every face maps to the installed sans face; the height is in pixels.
     const QFont& font(const Font& f);
-    // The picture ready to draw: icons keep their transparency, bitmaps are opaque.
+    // The picture as a pixmap, made once per picture (also the window icons).
     const QPixmap& pixmap(const PicturePtr& p);
     // Where a label paints: its rectangle, grown to hold its whole caption
     // (labels size themselves to their text).
@@ -62,11 +67,5 @@ private:
     };
     std::map<TextKey, QPixmap> texts_;
 };
-
-// Paints `container` (the form or a panel) where `region` needs it: its
-// colour (none for clNone), a panel's raised bevel and centred caption, then
-// its visible images and labels in layout order. Windowed children are
-// separate widgets and not painted here.
-void paintContainer(QPainter& p, const Control& container, const QRegion& region, PaintCache& cache);
 
 } // namespace vx::qt

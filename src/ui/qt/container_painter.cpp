@@ -1,4 +1,4 @@
-#include "ui/qt/paint_cache.h"
+#include "ui/qt/container_painter.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -18,7 +18,7 @@ QColor toQColor(Color c)
     return QColor(int((r >> 16) & 0xFF), int((r >> 8) & 0xFF), int(r & 0xFF));
 }
 
-const QFont& PaintCache::font(const Font& f)
+const QFont& ContainerPainter::font(const Font& f)
 {
     const auto key = std::make_tuple(f.height, f.bold, f.italic);
     auto it = fonts_.find(key);
@@ -31,16 +31,15 @@ const QFont& PaintCache::font(const Font& f)
     return fonts_.emplace(key, q).first->second;
 }
 
-const QPixmap& PaintCache::pixmap(const PicturePtr& p)
+const QPixmap& ContainerPainter::pixmap(const PicturePtr& p)
 {
     auto it = pixmaps_.find(p.get());
     if (it != pixmaps_.end()) return it->second.pixmap;
-    QImage image = p->kind == PictureKind::Icon ? p->image.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                                                : p->image.convertToFormat(QImage::Format_RGB32);
-    return pixmaps_.emplace(p.get(), Held{p, QPixmap::fromImage(std::move(image))}).first->second.pixmap;
+    // The picture holds its pixels in the format they are drawn from already.
+    return pixmaps_.emplace(p.get(), Held{p, QPixmap::fromImage(p->image)}).first->second.pixmap;
 }
 
-QRect PaintCache::labelRect(const Control& label)
+QRect ContainerPainter::labelRect(const Control& label)
 {
     const QRect r(label.left(), label.top(), label.width(), label.height());
     if (label.caption().empty()) return r;
@@ -54,8 +53,8 @@ QRect PaintCache::labelRect(const Control& label)
     return QRect(r.topLeft(), r.size().expandedTo(t.size));
 }
 
-void PaintCache::drawText(QPainter& p, const QRect& r, int flags, const std::string& text, const Font& f,
-                          const QColor& color)
+void ContainerPainter::drawText(QPainter& p, const QRect& r, int flags, const std::string& text, const Font& f,
+                                const QColor& color)
 {
     // Qt keeps glyphs up to 64 pixels in its glyph cache; above, it fills outlines.
     constexpr int kLargeType = 48;
@@ -98,7 +97,7 @@ QRect opaqueArea(const Image& image)
     return QRect(r.topLeft(), r.size().boundedTo(picture->image.size()));
 }
 
-void paintImage(QPainter& p, const Image& image, const QRect& r, PaintCache& cache)
+void paintImage(QPainter& p, const Image& image, const QRect& r, ContainerPainter& cache)
 {
     const PicturePtr& picture = image.picture();
     if (!picture || picture->kind == PictureKind::None || picture->image.isNull()) return;
@@ -113,7 +112,7 @@ void paintImage(QPainter& p, const Image& image, const QRect& r, PaintCache& cac
     if (w > 0 && h > 0) p.drawPixmap(r.x(), r.y(), pm, 0, 0, w, h);
 }
 
-void paintLabel(QPainter& p, const Control& label, PaintCache& cache)
+void paintLabel(QPainter& p, const Control& label, ContainerPainter& cache)
 {
     const QRect r = cache.labelRect(label);
     if (label.color() != clNone) p.fillRect(r, toQColor(label.color()));
@@ -122,7 +121,7 @@ void paintLabel(QPainter& p, const Control& label, PaintCache& cache)
                    label.effectivelyEnabled() ? toQColor(label.font().color) : QColor(128, 128, 128));
 }
 
-void paintPanelFace(QPainter& p, const Control& panel, PaintCache& cache)
+void paintPanelFace(QPainter& p, const Control& panel, ContainerPainter& cache)
 {
     const QRect r(0, 0, panel.width(), panel.height());
     if (r.width() < 2 || r.height() < 2) return;
@@ -140,8 +139,9 @@ void paintPanelFace(QPainter& p, const Control& panel, PaintCache& cache)
 
 } // namespace
 
-void paintContainer(QPainter& p, const Control& container, const QRegion& region, PaintCache& cache)
+void ContainerPainter::paint(QPainter& p, const Control& container, const QRegion& region)
 {
+    ContainerPainter& cache = *this;
     if (container.color() != clNone) {
         // No colour under the opaque bitmaps (backdrop, landscape, road):
         // they cover it anyway.

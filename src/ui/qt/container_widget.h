@@ -1,0 +1,28 @@
+#pragma once
+// The form's client area and every panel: paints its colour, its face and
+// its images and labels; its windowed children are Qt widgets above them.
+// A click on it goes to the model as a click at that point of the form.
+#include <QWidget>
+
+#include "ui/qt/control_widgets.h"
+
+namespace vx::qt {
+
+class ContainerWidget final : public QWidget {
+public:
+    ContainerWidget(WidgetHost& host, Control& control, QWidget* parent);
+    Control& control() const { return control_; }
+    // Brings it up to date with its control (colour, caption, font).
+    void sync();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    WidgetHost& host_;
+    Control& control_;
+};
+
+} // namespace vx::qt
