@@ -6,7 +6,10 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 
@@ -49,9 +52,17 @@ BENCHMARK(BM_TimedemoWinningRun)->UseManualTime()->Unit(benchmark::kMillisecond)
 // script, from exec to exit: what every scripted run pays before its first line.
 void BM_EmptyRunStartToExit(benchmark::State& state)
 {
-    char headless[] = "--headless", script[] = "--script", empty[] = "/dev/null";
+    // An empty script file of its own (scripts must be regular files).
+    char folder[] = "/tmp/vx_bench_XXXXXX";
+    if (!mkdtemp(folder)) {
+        state.SkipWithError("cannot make a temporary folder");
+        return;
+    }
+    std::string emptyPath = std::string(folder) + "/empty.vxs";
+    if (std::FILE* f = std::fopen(emptyPath.c_str(), "w")) std::fclose(f);
+    char headless[] = "--headless", script[] = "--script";
     char program[] = VX_BINARY;
-    char* argv[] = {program, headless, script, empty, nullptr};
+    char* argv[] = {program, headless, script, emptyPath.data(), nullptr};
     for (auto _ : state) {
         pid_t pid;
         if (posix_spawn(&pid, VX_BINARY, nullptr, nullptr, argv, environ) != 0) {
@@ -67,6 +78,8 @@ void BM_EmptyRunStartToExit(benchmark::State& state)
         const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
         state.SetIterationTime(seconds(usage.ru_utime) + seconds(usage.ru_stime));
     }
+    std::remove(emptyPath.c_str());
+    rmdir(folder);
 }
 BENCHMARK(BM_EmptyRunStartToExit)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -7,7 +7,8 @@
 # clock over a race (from a recording: the game time between two key presses
 # against the wall time between them).
 # Usage: bench/x11_loop.sh [-s SECONDS] [-d DRIFT_SECONDS] GAME_DIR [OLD_VELORIX] BARE_WINDOW
-#   run from anywhere; GAME_DIR holds velorix and Data/.
+#   run from anywhere; GAME_DIR holds velorix and Data/. VX_PERF=PREFIX also
+#   writes a perf profile of each state to PREFIX.<state> (it adds wake-ups).
 set -u
 secs=10 drift=60
 while getopts s:d: o; do case $o in s) secs=$OPTARG ;; d) drift=$OPTARG ;; *) exit 2 ;; esac; done
@@ -41,16 +42,25 @@ click() {
 # Voluntary context switches of all threads, and CPU ticks (utime + stime).
 switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { s += $2 } END { print s }'; }
 ticks() { awk '{ print $14 + $15 }' /proc/"$1"/stat; }
+# The same per thread (name=switches), to see which thread wakes.
+threads() { for t in /proc/"$1"/task/*; do printf '%s=%s ' "$(tr ' ' _ <"$t/comm")" "$(awk '/^voluntary_ctxt_switches/ { print $2 }' "$t/status")"; done; }
 sample() {  # sample PID LABEL [keys]: wake-ups/s and CPU % over $secs seconds
   local pid=$1 s0 t0 s1 t1 w0 w1 hz kp=""
   hz=$(getconf CLK_TCK)
   if [ "${3:-}" = keys ]; then (while :; do xdotool key Insert; sleep 0.08; done) & kp=$!; fi
-  s0=$(switches "$pid"); t0=$(ticks "$pid"); w0=$(date +%s%N)
-  sleep "$secs"
-  s1=$(switches "$pid"); t1=$(ticks "$pid"); w1=$(date +%s%N)
+  s0=$(switches "$pid"); t0=$(ticks "$pid"); w0=$(date +%s%N); h0=$(threads "$pid")
+  if [ -n "${VX_PERF:-}" ]; then  # VX_PERF=PREFIX: also a perf profile per state
+    perf record -q -p "$pid" -o "$VX_PERF.${2// /_}" -- sleep "$secs" 2>/dev/null
+  else sleep "$secs"; fi
+  s1=$(switches "$pid"); t1=$(ticks "$pid"); w1=$(date +%s%N); h1=$(threads "$pid")
   [ -n "$kp" ] && kill "$kp" && wait "$kp" 2>/dev/null
   awk -v s=$((s1 - s0)) -v t=$((t1 - t0)) -v w=$((w1 - w0)) -v hz="$hz" -v l="$2" \
     'BEGIN { printf "  %-12s %7.1f wake-ups/s  %5.2f %% CPU\n", l, s / (w / 1e9), 100 * t / hz / (w / 1e9) }'
+  # Wake-ups a second of each thread that woke at all.
+  printf '%s\n%s\n' "$h0" "$h1" | awk -v w=$((w1 - w0)) '
+    NR == 1 { for (i = 1; i <= NF; i++) { split($i, kv, "="); a[i] = kv[2] } }
+    NR == 2 { printf "    threads:"; for (i = 1; i <= NF; i++) { split($i, kv, "="); d = kv[2] - a[i]
+              if (d > 0) printf " %s %.1f/s", kv[1], d / (w / 1e9) }; print "" }'
 }
 game() {  # game LABEL BINARY [ARGS]: the three states
   echo "$1:"

@@ -40,7 +40,7 @@ void Scheduler::restart(Timer* t)
     t->due_ = clock_.now() + periodOf(*t);
     heap_.push_back({t->due_, t->seq_, t->generation_, t});
     std::push_heap(heap_.begin(), heap_.end());
-    if (heap_.size() > 64 + 4 * std::size_t(nextSeq_)) dropStale();
+    if (heap_.size() > 16 + 2 * std::size_t(active_)) dropStale();
 }
 
 void Scheduler::dropStale()
@@ -78,12 +78,26 @@ Millis Scheduler::nextDueTime()
 // moment the tick runs, so a late tick is never repeated to catch up.
 void Scheduler::fire(Timer* t)
 {
-    std::pop_heap(heap_.begin(), heap_.end());
     const Millis at = std::max(clock_.now(), t->due_);
     t->due_ = at + periodOf(*t);
-    heap_.back() = {t->due_, t->seq_, t->generation_, t};
-    std::push_heap(heap_.begin(), heap_.end());
+    siftDownTop({t->due_, t->seq_, t->generation_, t});
     t->fire();
+}
+
+// Replaces the top of the heap by `e` and sifts it down: one pass where
+// pop + push would take two. Entries are totally ordered, so the ticks run
+// in the same sequence whatever the heap's layout.
+void Scheduler::siftDownTop(const Entry& e)
+{
+    const std::size_t n = heap_.size();
+    std::size_t hole = 0;
+    for (std::size_t child = 1; child < n; child = 2 * hole + 1) {
+        if (child + 1 < n && heap_[child] < heap_[child + 1]) ++child;
+        if (!(e < heap_[child])) break;
+        heap_[hole] = heap_[child];
+        hole = child;
+    }
+    heap_[hole] = e;
 }
 
 int Scheduler::runDue()

@@ -67,8 +67,14 @@ private:
         std::uint32_t seq;
         std::uint64_t generation;
         Timer* timer;
-        // Heap order: earliest due first, then creation order.
-        bool operator<(const Entry& o) const { return due != o.due ? due > o.due : seq > o.seq; }
+        // Heap order: earliest due first, then creation order, then the
+        // older countdown (stale): a strict total order over the entries.
+        bool operator<(const Entry& o) const
+        {
+            if (due != o.due) return due > o.due;
+            if (seq != o.seq) return seq > o.seq;
+            return generation > o.generation;
+        }
     };
 
     void add(Timer* t);
@@ -77,6 +83,7 @@ private:
     Timer* nextDueBy(Millis until);
     Millis dueOf(const Timer* t) const;
     void fire(Timer* t);
+    void siftDownTop(const Entry& e);
     void dropStale();
 
     Clock& clock_;

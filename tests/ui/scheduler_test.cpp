@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/application.h"
@@ -43,6 +44,45 @@ TEST_F(SchedulerTest, TicksDueTogetherRunInCreationOrderAndKeepAlternating)
     make("b", 1, true);
     advance(48);
     EXPECT_EQ(log, (std::vector<std::string>{"a@16", "b@16", "a@32", "b@32", "a@48", "b@48"}));
+}
+
+// Many timers share due instants, and restarts leave stale countdowns in the
+// queue: at every instant the due ticks still run in creation order.
+TEST_F(SchedulerTest, ManyTicksDueTogetherRunInCreationOrderThroughRestarts)
+{
+    constexpr int kTimers = 37;
+    constexpr vx::Millis kRestartAt = 160, kRun = 2000;
+    std::vector<vx::Millis> period(kTimers);
+    std::vector<vx::Timer*> timers;
+    std::vector<std::pair<vx::Millis, int>> ran;
+    for (int i = 0; i < kTimers; ++i) {
+        period[i] = 16 * (1 + (i * 7) % 5);
+        timers.push_back(form.addTimer("t" + std::to_string(i), std::uint32_t(period[i]), true));
+        timers[i]->setHandler([this, &ran, i] { ran.emplace_back(clock.now(), i); });
+    }
+    // The first timer restarts every third one (twice, so one stale entry
+    // stays behind each) when it ticks at kRestartAt.
+    timers[0]->setHandler([&] {
+        ran.emplace_back(clock.now(), 0);
+        if (clock.now() != kRestartAt) return;
+        for (int i = 3; i < kTimers; i += 3) {
+            timers[i]->setEnabled(false);
+            timers[i]->setEnabled(true);
+            timers[i]->setEnabled(false);
+            timers[i]->setEnabled(true);
+        }
+    });
+    advance(kRun);
+
+    std::vector<std::pair<vx::Millis, int>> expected;
+    for (vx::Millis at = 16; at <= kRun; at += 16)
+        for (int i = 0; i < kTimers; ++i) {
+            const bool restarted = i % 3 == 0 && i > 0;
+            if (restarted && at == kRestartAt) continue; // restarted just before its tick
+            const vx::Millis from = restarted && at > kRestartAt ? kRestartAt : 0;
+            if ((at - from) % period[i] == 0) expected.emplace_back(at, i);
+        }
+    EXPECT_EQ(ran, expected);
 }
 
 TEST_F(SchedulerTest, UnchangedWriteKeepsTheCountdownAndChangedWriteRestartsIt)

@@ -155,14 +155,15 @@ void ContainerPainter::paint(QPainter& p, const Control& container, const QRegio
         for (const QRect& r : fill)
             p.fillRect(r, bg);
     }
-    const QRect area = region.boundingRect();
     if (container.kind() == Kind::Panel) paintPanelFace(p, container, cache);
+    // Only the children under the region's own rectangles: a sprite's old and
+    // new places far apart must not redraw everything between them.
     for (const Control* c : container.children()) {
         if (c->windowed() || !c->visible()) continue;
         if (c->kind() == Kind::Image) {
             const QRect r(c->left(), c->top(), c->width(), c->height());
-            if (r.intersects(area)) paintImage(p, static_cast<const Image&>(*c), r, cache);
-        } else if (cache.labelRect(*c).intersects(area)) {
+            if (region.intersects(r)) paintImage(p, static_cast<const Image&>(*c), r, cache);
+        } else if (region.intersects(cache.labelRect(*c))) {
             paintLabel(p, *c, cache);
         }
     }
