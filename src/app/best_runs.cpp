@@ -13,6 +13,8 @@
 #include "app/counters.h"
 #include "app/form1.h"
 
+namespace vx {
+
 namespace {
 constexpr const char* kTag = "# best run:";
 
@@ -109,3 +111,5 @@ bool BestRuns::offer(const KeptRun& run, const std::string& script, std::string&
     }
     return true;
 }
+
+} // namespace vx

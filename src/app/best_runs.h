@@ -9,6 +9,7 @@
 #include <vector>
 
 class TForm1;
+namespace vx {
 
 struct KeptRun {
     std::string mode;       // "levels" or "training"
@@ -45,3 +46,5 @@ public:
 private:
     std::string dir_;
 };
+
+} // namespace vx

@@ -58,7 +58,7 @@ int listKeptRuns(char** argv)
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     QApplication::setApplicationName("Velorix");
-    return listRecords(stdout);
+    return vx::listRecords(stdout);
 }
 
 int playInWindow(int& argc, char** argv, const vx::cli::Options& o)
@@ -69,7 +69,7 @@ int playInWindow(int& argc, char** argv, const vx::cli::Options& o)
                    stderr);
         return 1;
     }
-    return runWindowed(argc, argv, {o.seed, o.record, o.replay, o.zoom});
+    return vx::runWindowed(argc, argv, {o.seed, o.record, o.replay, o.zoom});
 }
 
 int runHeadless(char** argv, const vx::cli::Options& o)

@@ -25,6 +25,8 @@
 #include "ui/qt/view.h"
 #include "ui/user_input.h"
 
+namespace vx {
+
 namespace {
 
 std::string bestRunsDir()
@@ -179,3 +181,5 @@ int runWindowed(int& argc, char** argv, const PlayOptions& options)
     }
     return code;
 }
+
+} // namespace vx

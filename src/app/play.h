@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+namespace vx {
 
 struct PlayOptions {
     std::optional<std::uint32_t> seed;
@@ -17,3 +18,5 @@ int runWindowed(int& argc, char** argv, const PlayOptions& options);
 
 // `velorix --records`: lists the kept best runs, each checked headless.
 int listRecords(std::FILE* out);
+
+} // namespace vx

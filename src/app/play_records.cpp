@@ -10,6 +10,8 @@
 #include "app/headless.h"
 #include "app/play.h"
 
+namespace vx {
+
 int listRecords(std::FILE* out)
 {
     const std::string dir =
@@ -33,3 +35,5 @@ int listRecords(std::FILE* out)
     }
     return broken ? 1 : 0;
 }
+
+} // namespace vx

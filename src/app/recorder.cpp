@@ -11,6 +11,8 @@
 #include "ui/menu_item.h"
 #include "ui/user_input.h"
 
+namespace vx {
+
 using vx::UserInput;
 
 namespace {
@@ -195,3 +197,5 @@ void Recorder::finish()
     else
         write(expectations());
 }
+
+} // namespace vx

@@ -24,6 +24,7 @@ namespace headless {
 class Items;
 }
 } // namespace vx
+namespace vx {
 
 class Recorder {
 public:
@@ -75,3 +76,5 @@ private:
     std::string expectBeforeLastInput_;
     bool finished_ = false;
 };
+
+} // namespace vx

@@ -6,6 +6,8 @@
 #include "app/headless_actions.h"
 #include "app/headless_items.h"
 
+namespace vx {
+
 using namespace vx::headless;
 
 Replay::Replay(vx::Game& game, vx::VirtualClock& clock, std::vector<ScriptLine> lines)
@@ -68,3 +70,5 @@ void Replay::run(const ScriptLine& line)
         failures_.push_back("line " + std::to_string(line.number) + ": " + e.message);
     }
 }
+
+} // namespace vx

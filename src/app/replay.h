@@ -20,6 +20,7 @@ namespace vx::headless {
 class Actions;
 class Items;
 } // namespace vx::headless
+namespace vx {
 
 class Replay final : public vx::GameTime::Inputs {
 public:
@@ -52,3 +53,5 @@ private:
     std::vector<std::string> failures_;
     int checked_ = 0;
 };
+
+} // namespace vx

@@ -21,6 +21,11 @@
 #include "ui/user_input.h"
 #include "ui/widgets.h"
 
+using vx::BestRuns;
+using vx::KeptRun;
+using vx::Recorder;
+using vx::Replay;
+
 namespace {
 
 using K = vx::UserInput::Kind;
