@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "ui/form.h"
+#include "ui/property.h"
 
 namespace vx {
 
@@ -63,17 +64,11 @@ void Control::changed()
 
 void Control::setLeft(int v)
 {
-    if (v != left_) {
-        left_ = v;
-        changed();
-    }
+    if (assignIfChanged(left_, v)) changed();
 }
 void Control::setTop(int v)
 {
-    if (v != top_) {
-        top_ = v;
-        changed();
-    }
+    if (assignIfChanged(top_, v)) changed();
 }
 void Control::setBounds(int l, int t, int w, int h)
 {
@@ -85,24 +80,15 @@ void Control::setBounds(int l, int t, int w, int h)
 }
 void Control::setVisible(bool v)
 {
-    if (v != visible_) {
-        visible_ = v;
-        changed();
-    }
+    if (assignIfChanged(visible_, v)) changed();
 }
 void Control::setEnabled(bool v)
 {
-    if (v != enabled_) {
-        enabled_ = v;
-        changed();
-    }
+    if (assignIfChanged(enabled_, v)) changed();
 }
 void Control::setCaption(std::string v)
 {
-    if (v != caption_) {
-        caption_ = std::move(v);
-        changed();
-    }
+    if (assignIfChanged(caption_, std::move(v))) changed();
 }
 void Control::setColor(Color c)
 {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "ui/application.h"
+#include "ui/property.h"
 
 namespace vx {
 
@@ -79,17 +80,11 @@ bool Form::hasMenuBar() const
 
 void Form::setBorderStyle(BorderStyle v)
 {
-    if (v != borderStyle_) {
-        borderStyle_ = v;
-        markWindowDirty();
-    }
+    if (assignIfChanged(borderStyle_, v)) markWindowDirty();
 }
 void Form::setWindowState(WindowState v)
 {
-    if (v != windowState_) {
-        windowState_ = v;
-        markWindowDirty();
-    }
+    if (assignIfChanged(windowState_, v)) markWindowDirty();
 }
 void Form::setPosition(FormPosition v)
 {
@@ -113,24 +108,15 @@ void Form::chooseDefaultNormalSize()
 }
 void Form::setFormStyle(FormStyle v)
 {
-    if (v != formStyle_) {
-        formStyle_ = v;
-        markWindowDirty();
-    }
+    if (assignIfChanged(formStyle_, v)) markWindowDirty();
 }
 void Form::setAutoScroll(bool v)
 {
-    if (v != autoScroll_) {
-        autoScroll_ = v;
-        markWindowDirty();
-    }
+    if (assignIfChanged(autoScroll_, v)) markWindowDirty();
 }
 void Form::setCursor(Cursor v)
 {
-    if (v != cursor_) {
-        cursor_ = v;
-        markWindowDirty();
-    }
+    if (assignIfChanged(cursor_, v)) markWindowDirty();
 }
 void Form::setIcon(PicturePtr p)
 {
