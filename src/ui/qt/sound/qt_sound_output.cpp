@@ -1,10 +1,14 @@
 #include "ui/qt/sound/qt_sound_output.h"
 
 #include <QAudioDevice>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>
+#include <QThread>
 #include <QUrl>
+#include <algorithm>
 #include <cstdio>
 
 #include "ui/wav_check.h"
@@ -29,6 +33,15 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 // Looked up once per run, so the missing-device note is printed once.
 int g_device = -1;
 
+// How long the destructor waits for Qt to finish loading replaced effects.
+// A load of the game's own files takes milliseconds; this is for a stalled disk.
+constexpr int kLoadWaitMs = 5000;
+
+bool loading(const QSoundEffect& e)
+{
+    return e.status() == QSoundEffect::Loading;
+}
+
 } // namespace
 
 QtSoundOutput::QtSoundOutput(DeviceCheck check) : check_(check) {}
@@ -36,6 +49,16 @@ QtSoundOutput::QtSoundOutput(DeviceCheck check) : check_(check) {}
 QtSoundOutput::~QtSoundOutput()
 {
     stop();
+    // Only Qt's own events are left to run here: the game and its timers end first.
+    QElapsedTimer waited;
+    waited.start();
+    auto stillLoading = [this] {
+        return std::any_of(loading_.begin(), loading_.end(), [](const auto& e) { return loading(*e); });
+    };
+    while (stillLoading() && waited.elapsed() < kLoadWaitMs) {
+        QCoreApplication::processEvents(); // the loader reports on this thread
+        QThread::msleep(2);
+    }
 }
 
 bool QtSoundOutput::deviceAvailable()
@@ -54,13 +77,20 @@ bool QtSoundOutput::deviceAvailable()
 
 void QtSoundOutput::stop()
 {
-    // Dropping the effect ends its playback; a fresh one is made per file,
+    // Stopping the effect ends its playback; a fresh one is made per file,
     // so nothing ever waits for an old effect to finish loading.
     if (effect_) {
         effect_->stop();
-        effect_.reset();
+        retire(std::move(effect_));
     }
     current_.clear();
+}
+
+void QtSoundOutput::retire(std::unique_ptr<QSoundEffect> effect)
+{
+    // Those whose load has ended since are safe to destroy now.
+    std::erase_if(loading_, [](const auto& e) { return !loading(*e); });
+    if (loading(*effect)) loading_.push_back(std::move(effect));
 }
 
 void QtSoundOutput::setPaused(bool on)
@@ -68,7 +98,7 @@ void QtSoundOutput::setPaused(bool on)
     if (on == paused_) return;
     paused_ = on;
     if (on) {
-        const bool playing = effect_ && (effect_->isPlaying() || effect_->status() == QSoundEffect::Loading);
+        const bool playing = effect_ && (effect_->isPlaying() || loading(*effect_));
         resumeWith_ = playing || (!effect_ && !current_.empty()) ? current_ : std::string();
         stop();
         return;

@@ -2,6 +2,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "ui/sound.h"
 
@@ -18,6 +19,12 @@ namespace vx {
 // game plays "Data/Sound/x" to silence the music) is not.
 // Without an audio output device the game plays on silently, with one
 // note on stderr. Use on the GUI thread, with a Q(Gui)Application alive.
+//
+// Qt loads a file on a thread of its own, and an effect destroyed while
+// that load runs leaves the loader working on: if the application then
+// ends, the loader reads Qt's freed plugin tables. So an effect replaced
+// while still loading is kept, silent, until its load ends, and the
+// destructor (run after the game and its timers are gone) waits for those.
 class QtSoundOutput : public SoundOutput {
 public:
     enum class DeviceCheck {
@@ -48,10 +55,12 @@ public:
 
 private:
     void stop();
+    void retire(std::unique_ptr<QSoundEffect> effect);
     bool deviceAvailable();
 
     DeviceCheck check_;
     std::unique_ptr<QSoundEffect> effect_;
+    std::vector<std::unique_ptr<QSoundEffect>> loading_; // replaced, still loading
     std::string current_;
     std::string refusal_;
     std::set<std::string> noted_; // refusals already written to stderr (the game plays four paths)
