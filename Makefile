@@ -1,8 +1,14 @@
 # Two commands do all the set-up on a fresh Debian 12 machine:
 #   make run   - install what is missing, build, and play the game
 #   make test  - the same set-up, then every test headless
-BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# SANITIZE=1: the same targets in a tree of their own built with
+# AddressSanitizer and UndefinedBehaviorSanitizer (see "Sanitizers" below).
+ifeq ($(SANITIZE),1)
+BUILD ?= build-sanitize
+else
+BUILD ?= build
+endif
 PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev \
             libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
 # Installing and packaging, and their checks (make install, make deb).
@@ -18,13 +24,13 @@ run: build
 	cd $(BUILD)/game && ./velorix
 
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
+	cd $(BUILD) && $(RUN_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
 
 bench: build
 	cd $(BUILD)/game && QT_QPA_PLATFORM=offscreen ../bench/vx_bench
 
 build: configure
-	cmake --build $(BUILD) -j $(JOBS)
+	$(RUN_ENV) cmake --build $(BUILD) -j $(JOBS)
 
 # ccache, where a developer has it, makes rebuilds in several trees cheap.
 # Paths relative to the tree let one clone reuse what another compiled.
@@ -34,7 +40,7 @@ GENERATOR := $(if $(shell command -v ninja 2>/dev/null),-G Ninja)
 export CCACHE_BASEDIR := $(CURDIR)
 
 configure: deps
-	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) $(GENERATOR) $(BUILD_TYPE_ARGS) \
 	  $(LAUNCHER) $(CMAKE_ARGS)
 
 # Installs the Debian packages that are missing (as root), or says how.
@@ -73,32 +79,40 @@ deb-check: deb
 	lintian --fail-on error --info $(BUILD)/package/velorix_*.deb
 
 # --- Sanitizers and random input: make sanitize, make fuzz ---
-# The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer
-# (no recovery: the first finding fails) in its own folder, then a seeded
-# random-input run of the headless runner under them. -g1 (line tables only)
-# keeps the build short; the benchmarks are not built there. FUZZ_SEED repeats a run.
-SAN_BUILD ?= build-sanitize
+# SANITIZE=1 builds in $(BUILD) = build-sanitize with AddressSanitizer and
+# UndefinedBehaviorSanitizer (no recovery: the first finding fails) and runs
+# with leak checks on: `make test SANITIZE=1` is the whole suite under them.
+# -O1 and line tables only (-g1) keep the build short; the benchmarks are not
+# built there. `make sanitize` is that, then a seeded random-input run of the
+# headless runner under them. FUZZ_SEED repeats a run.
 SAN_FLAGS := -O1 -g1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all
 # No strict_string_checks: libxcb hands strndup buffers without a final NUL
 # (legal for strndup), which that check reports inside the system library.
 SAN_ENV := ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 \
            UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
            LSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitize/lsan.supp
+ifeq ($(SANITIZE),1)
+# The flags go in the Debug flags, which CMake would otherwise set to a full -g.
+# A tree for checking, not editing: a unity build parses the headers shared by
+# a target's files once for every few files, about half the processor time.
+BUILD_TYPE_ARGS := -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="$(SAN_FLAGS)" -DVX_BENCH=OFF \
+                   -DCMAKE_UNITY_BUILD=ON
+RUN_ENV := $(SAN_ENV)
+else
+BUILD_TYPE_ARGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo
+endif
 FUZZ_SEED ?= $(shell date +%s)
 FUZZ_RUNS ?= 120
 FUZZ_STEPS ?= 150
 FUZZ = ../tools/fuzz/vx_fuzz --seed $(FUZZ_SEED) --runs $(FUZZ_RUNS) --steps $(FUZZ_STEPS)
 
 .PHONY: sanitize fuzz
-sanitize: deps
-	@test -f $(SAN_BUILD)/CMakeCache.txt || cmake -S . -B $(SAN_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug \
-	  -DCMAKE_CXX_FLAGS="$(SAN_FLAGS)" -DVX_BENCH=OFF $(LAUNCHER)
-	$(SAN_ENV) cmake --build $(SAN_BUILD) -j $(JOBS)
-	cd $(SAN_BUILD) && $(SAN_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) $(SAN_CTEST_ARGS)
-	cd $(SAN_BUILD)/game && $(SAN_ENV) QT_QPA_PLATFORM=offscreen $(FUZZ)
+sanitize:
+	$(MAKE) test SANITIZE=1
+	$(MAKE) fuzz SANITIZE=1
 
 fuzz: build
-	cd $(BUILD)/game && QT_QPA_PLATFORM=offscreen $(FUZZ)
+	cd $(BUILD)/game && $(RUN_ENV) QT_QPA_PLATFORM=offscreen $(FUZZ)
 
 # --- Layout: clang-format 14 over every tracked C++ file (.clang-format) ---
 FORMAT = git ls-files -z '*.cpp' '*.h' | xargs -0 -n 16 -P $(JOBS) clang-format

@@ -11,8 +11,10 @@
 #include <memory>
 #include <string>
 
+#include <QDir>
 #include <QGuiApplication>
 
+#include "app/runtime_dir.h"
 #include "route_driver.h"
 #include "ui/recording_sound.h"
 
@@ -272,6 +274,8 @@ const Route kRoutes[] = {
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Without a session's runtime folder (CI, a server) Qt would warn on stderr.
+    const vx::RuntimeDir runtimeDir(QDir::tempPath().toStdString());
     QGuiApplication app(argc, argv);
     if (argc < 2) {
         for (const Route& route : kRoutes)
