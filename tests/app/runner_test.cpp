@@ -107,24 +107,35 @@ TEST(RunnerCommandLine, OptionsGiveTheirOutputAndStatus)
     EXPECT_TRUE(contains(vx::cli::versionText(), VX_VERSION));
 }
 
-// Every option and script command the help names is one the parsers read
-// (a row of the help whose parser was lost, or a misspelt name, shows here).
-TEST(RunnerCommandLine, HelpNamesOnlyOptionsAndCommandsThatAreRead)
+// The options and the script commands that --help names, in its order.
+struct HelpedNames {
+    std::vector<std::string> options, commands;
+};
+
+HelpedNames helpedNames()
 {
     std::istringstream help(vx::cli::helpText());
-    std::vector<std::string> options, commands;
+    HelpedNames names;
     bool inCommands = false;
     for (std::string line; std::getline(help, line);) {
         inCommands = inCommands || line.starts_with("Script commands");
         if (line.starts_with("Recordings add ")) {
-            std::istringstream names(line.substr(15));
-            for (std::string name; names >> name && name != "and";)
-                commands.push_back(name.substr(0, name.find(',')));
+            std::istringstream added(line.substr(15));
+            for (std::string name; added >> name && name != "and";)
+                names.commands.push_back(name.substr(0, name.find(',')));
         }
         if (line.size() < 3 || !line.starts_with("  ") || line[2] == ' ') continue;
         const std::string word = line.substr(2, line.find(' ', 2) - 2);
-        (inCommands ? commands : options).push_back(word);
+        (inCommands ? names.commands : names.options).push_back(word);
     }
+    return names;
+}
+
+// Every option and script command the help names is one the parsers read
+// (a row of the help whose parser was lost, or a misspelt name, shows here).
+TEST(RunnerCommandLine, HelpNamesOnlyOptionsAndCommandsThatAreRead)
+{
+    const auto [options, commands] = helpedNames();
     ASSERT_FALSE(options.empty());
     ASSERT_FALSE(commands.empty());
     for (const std::string& option : options) {
@@ -136,6 +147,21 @@ TEST(RunnerCommandLine, HelpNamesOnlyOptionsAndCommandsThatAreRead)
         std::string error;
         vx::headless::parseLine(command, error);
         EXPECT_FALSE(error.starts_with("unknown command")) << error;
+    }
+}
+
+// The runner's manual has a table row for every command the help names, so
+// a command added to the parser's table cannot go undocumented.
+TEST(RunnerCommandLine, ManualDocumentsEveryCommand)
+{
+    QFile manual(VX_HEADLESS_MANUAL);
+    ASSERT_TRUE(manual.open(QIODevice::ReadOnly)) << VX_HEADLESS_MANUAL;
+    const std::string text = manual.readAll().toStdString();
+    const std::vector<std::string> commands = helpedNames().commands;
+    ASSERT_FALSE(commands.empty());
+    for (const std::string& command : commands) {
+        const bool row = contains(text, "\n| `" + command + " ") || contains(text, "\n| `" + command + "`");
+        EXPECT_TRUE(row) << "no row for `" << command << "` in " << VX_HEADLESS_MANUAL;
     }
 }
 

@@ -57,6 +57,11 @@ struct WinRun {
     int points;             // what the route collects
 };
 
+void PrintTo(const WinRun& r, std::ostream* os)
+{
+    *os << r.route << " with " << r.difficulty;
+}
+
 class WinningRun : public ::testing::TestWithParam<WinRun> {};
 
 TEST_P(WinningRun, ReachesTheGoalPadAndShowsWinner)
@@ -120,6 +125,11 @@ struct CrashRun {
     const char* route;
     int leftMin, leftMax; // where the hazard wrecks the car
 };
+
+void PrintTo(const CrashRun& r, std::ostream* os)
+{
+    *os << r.route;
+}
 
 class CrashingRun : public ::testing::TestWithParam<CrashRun> {};
 

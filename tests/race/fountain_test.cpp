@@ -149,6 +149,11 @@ struct FailureCase {
     const char* nextTimer; // switched on all the same
 };
 
+void PrintTo(const FailureCase& c, std::ostream* os)
+{
+    *os << c.file << (c.broken ? " broken" : " removed") << ", fails in " << c.lastTimer;
+}
+
 class SprayFailureCase : public SprayFailure, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(SprayFailureCase, EndsTheProgramWithAMessageAndAFailureStatus)

@@ -79,6 +79,11 @@ struct StampCase {
     bool crushed;
 };
 
+void PrintTo(const StampCase& c, std::ostream* os)
+{
+    *os << "left " << c.left << ", top " << c.top << (c.crushed ? ", crushed" : ", spared");
+}
+
 class RoadPressStamp : public ObstaclesTest, public ::testing::WithParamInterface<StampCase> {};
 
 TEST_P(RoadPressStamp, CrushesOnlyBetween160And208AtTheStamp)
@@ -146,6 +151,11 @@ TEST_F(ObstaclesTest, CarAt160WhileThePressIsDownIsPushedBackNotCrushed)
 struct SwingCase {
     std::uint32_t interval; // of Timer7 and Timer8, as a difficulty sets it
 };
+
+void PrintTo(const SwingCase& c, std::ostream* os)
+{
+    *os << "interval " << c.interval;
+}
 
 class PressSwing : public ObstaclesTest, public ::testing::WithParamInterface<SwingCase> {};
 
@@ -272,6 +282,11 @@ struct MoverTiming {
     std::uint32_t phase; // Timer16, Timer17
 };
 
+void PrintTo(const MoverTiming& c, std::ostream* os)
+{
+    *os << "step " << c.step << ", phase " << c.phase;
+}
+
 class MoverSwing : public ObstaclesTest, public ::testing::WithParamInterface<MoverTiming> {
 protected:
     void applyTiming(const MoverTiming& m)
@@ -362,6 +377,11 @@ struct GuardCase {
     int mov1;
     bool moves;
 };
+
+void PrintTo(const GuardCase& c, std::ostream* os)
+{
+    *os << (c.down ? "Timer15Timer" : "Timer14Timer") << ", mov1 " << c.mov1 << (c.moves ? ", moves" : ", stays");
+}
 
 class MoverGuard : public ObstaclesTest, public ::testing::WithParamInterface<GuardCase> {};
 

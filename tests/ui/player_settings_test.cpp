@@ -20,6 +20,11 @@ struct SettingsCase {
     std::vector<const char*> warnings; // a piece of each warning line, in order
 };
 
+void PrintTo(const SettingsCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 const std::vector<SettingsCase> kCases = {
     {"empty file", "", 1, {"Right"}, {"Pause", "P"}, {}},
     {"everything set",
