@@ -29,30 +29,6 @@ namespace vx::headless {
 
 namespace {
 
-// The lines that set up the start of the game: `seed N` (a --seed given on
-// the command line wins) and `screen W H`. They come before any other command.
-struct StartLines {
-    std::optional<std::uint32_t> seed;
-    int width = vx::kMinScreenWidth, height = vx::kMinScreenHeight;
-};
-
-std::optional<ScriptError> readStartLines(const std::vector<ScriptLine>& lines, StartLines& start)
-{
-    bool started = false;
-    for (const ScriptLine& l : lines) {
-        if (auto* s = std::get_if<SeedCmd>(&l.command))
-            start.seed = s->seed;
-        else if (auto* s = std::get_if<ScreenCmd>(&l.command))
-            start.width = s->width, start.height = s->height;
-        else {
-            started = true;
-            continue;
-        }
-        if (started) return ScriptError{l.number, "seed and screen must come before every other command"};
-    }
-    return std::nullopt;
-}
-
 constexpr const char* kProgram = "velorix: ";
 
 // Writes a value of print on one line: line ends become \n and \r.

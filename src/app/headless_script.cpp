@@ -164,4 +164,26 @@ std::variant<std::vector<ScriptLine>, ScriptError> parseScript(std::istream& in)
     return lines;
 }
 
+bool isStartLine(const Command& command)
+{
+    return std::holds_alternative<SeedCmd>(command) || std::holds_alternative<ScreenCmd>(command);
+}
+
+std::optional<ScriptError> readStartLines(const std::vector<ScriptLine>& lines, StartLines& start)
+{
+    bool started = false;
+    for (const ScriptLine& l : lines) {
+        if (auto* s = std::get_if<SeedCmd>(&l.command))
+            start.seed = s->seed;
+        else if (auto* s = std::get_if<ScreenCmd>(&l.command))
+            start.width = s->width, start.height = s->height;
+        else {
+            started = true;
+            continue;
+        }
+        if (started) return ScriptError{l.number, "seed and screen must come before every other command"};
+    }
+    return std::nullopt;
+}
+
 } // namespace vx::headless

@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "ui/application.h"
 #include "ui/keys.h"
 #include "ui/types.h"
 
@@ -114,6 +115,16 @@ std::string recordingCommandNames();
 
 // The whole script, or the first line that is malformed.
 std::variant<std::vector<ScriptLine>, ScriptError> parseScript(std::istream& in);
+
+// The lines that set up the start of the game: `seed N` and `screen W H`.
+// They come before any other command.
+struct StartLines {
+    std::optional<std::uint32_t> seed;
+    int width = kMinScreenWidth, height = kMinScreenHeight;
+};
+bool isStartLine(const Command& command);
+// What the start lines of a script set, or the first one that comes late.
+std::optional<ScriptError> readStartLines(const std::vector<ScriptLine>& lines, StartLines& start);
 
 // Writes a value on one line: "text" in double quotes with \" \\ \n \r \t
 // escapes when it is empty or holds blanks, quotes, backslashes or control

@@ -35,7 +35,7 @@ std::string bestRunsDir()
 }
 
 // A recording to play back: a file, or the name of a kept run.
-bool loadReplay(const std::string& what, std::vector<vx::headless::ScriptLine>& lines)
+bool loadReplay(const std::string& what, std::vector<vx::headless::ScriptLine>& lines, vx::headless::StartLines& start)
 {
     std::string path = what;
     if (!std::ifstream(path))
@@ -52,6 +52,10 @@ bool loadReplay(const std::string& what, std::vector<vx::headless::ScriptLine>& 
         return false;
     }
     lines = std::move(std::get<std::vector<vx::headless::ScriptLine>>(parsed));
+    if (auto late = vx::headless::readStartLines(lines, start)) {
+        std::fprintf(stderr, "velorix: %s line %d: %s\n", path.c_str(), late->line, late->message.c_str());
+        return false;
+    }
     return true;
 }
 
@@ -104,11 +108,11 @@ int runWindowed(int& argc, char** argv, const PlayOptions& options)
     std::optional<std::uint32_t> seed = options.seed;
     std::vector<vx::headless::ScriptLine> replayLines;
     if (!options.replay.empty()) {
-        if (!loadReplay(options.replay, replayLines)) return 2;
-        for (const auto& l : replayLines) {
-            if (auto* s = std::get_if<vx::headless::SeedCmd>(&l.command)) seed = s->seed;
-            if (auto* s = std::get_if<vx::headless::ScreenCmd>(&l.command)) screenW = s->width, screenH = s->height;
-        }
+        vx::headless::StartLines start;
+        if (!loadReplay(options.replay, replayLines, start)) return 2;
+        // The recording's own seed and screen, so that it plays as it was made.
+        if (start.seed) seed = start.seed;
+        screenW = start.width, screenH = start.height;
     }
     if (!seed) seed = std::random_device{}();
 

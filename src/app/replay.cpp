@@ -27,8 +27,7 @@ void Replay::skipWaits()
         if (auto* w = std::get_if<WaitCmd>(&lines_[next_].command)) {
             nextAt_ += w->ms;
             ++next_;
-        } else if (std::holds_alternative<SeedCmd>(lines_[next_].command) ||
-                   std::holds_alternative<ScreenCmd>(lines_[next_].command)) {
+        } else if (isStartLine(lines_[next_].command)) {
             ++next_;
         } else {
             break;

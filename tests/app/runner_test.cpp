@@ -405,6 +405,7 @@ TEST(RunnerErrors, MalformedLinesAreFoundBeforeAnythingRuns)
          "malformed expect line: a value with blanks must be written in double quotes", 1, ""},
         {"screenshot\n", "malformed screenshot line", 1, ""},
         {"Wait 5\n", "unknown command \"Wait\"", 1, ""},
+        {"seed 3\nwait 10\nscreen 1280 1024\n", "seed and screen must come before every other command", 3, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
