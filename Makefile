@@ -78,6 +78,15 @@ deb: build
 deb-check: deb
 	lintian --fail-on error --info $(BUILD)/package/velorix_*.deb
 
+# Plays every race route headless with the tree's program; each route script
+# ends with expect lines, so status 0 means the race ran exactly as recorded.
+.PHONY: routes
+routes: build
+	@cd $(BUILD)/game && for route in $(CURDIR)/tests/race/routes/*.vxs; do \
+	  $(RUN_ENV) QT_QPA_PLATFORM=offscreen ./velorix --headless --seed 1 --script "$$route" >/dev/null \
+	    || { echo "route $$(basename $$route) did not run as recorded"; exit 1; }; \
+	done; echo "every race route ran as recorded"
+
 # --- Sanitizers and random input: make sanitize, make fuzz ---
 # SANITIZE=1 builds in $(BUILD) = build-sanitize with AddressSanitizer and
 # UndefinedBehaviorSanitizer (no recovery: the first finding fails) and runs
