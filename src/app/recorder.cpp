@@ -38,6 +38,13 @@ bool plainText(const std::string& t)
 Recorder::Recorder(vx::Game& game, const vx::VirtualClock& clock)
     : game_(game), clock_(clock), items_(std::make_unique<vx::headless::Items>(game, clock, noSound_))
 {
+    expectNames_ = {"time",    "PointCount", "PowerCount", "TurboCount", "TimeCount",  "TimeCount2",
+                    "v1.Left", "v1.Top",     "v1.Visible", "vc1.Left",   "vc1.Top",    "vc1.Visible",
+                    "t1.Left", "t1.Top",     "t1.Visible", "LT.Caption", "LT1.Caption"};
+    // Which panels are shown.
+    items_->forEach([&](const vx::headless::Object& o) {
+        if (o.control && std::string(o.kindName()) == "panel") expectNames_.push_back(items_->nameOf(o) + ".Visible");
+    });
 }
 
 Recorder::~Recorder()
@@ -143,15 +150,8 @@ std::string Recorder::lineFor(const UserInput& in) const
 
 std::string Recorder::expectations() const
 {
-    std::vector<std::string> names = {"time",    "PointCount", "PowerCount", "TurboCount", "TimeCount",  "TimeCount2",
-                                      "v1.Left", "v1.Top",     "v1.Visible", "vc1.Left",   "vc1.Top",    "vc1.Visible",
-                                      "t1.Left", "t1.Top",     "t1.Visible", "LT.Caption", "LT1.Caption"};
-    // Which panels are shown.
-    items_->forEach([&](const vx::headless::Object& o) {
-        if (o.control && std::string(o.kindName()) == "panel") names.push_back(items_->nameOf(o) + ".Visible");
-    });
     std::string out = "# The state the session ended in:\n";
-    for (const std::string& n : names) {
+    for (const std::string& n : expectNames_) {
         std::string error;
         auto v = items_->value(n, error);
         if (!v) continue;

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/clock.h"
 #include "ui/recording_sound.h"
@@ -67,6 +68,9 @@ private:
     const vx::VirtualClock& clock_;
     vx::RecordingSound noSound_; // the items need one; sound.* is never expected
     std::unique_ptr<vx::headless::Items> items_;
+    // The items the expect lines name, found once: every input takes a copy
+    // of the state, and the panels never change.
+    std::vector<std::string> expectNames_;
     std::FILE* file_ = nullptr;
     std::string text_;
     vx::Millis pendingWait_ = 0;

@@ -15,89 +15,83 @@ Millis periodOf(const Timer& t)
 
 void Scheduler::add(Timer* t)
 {
-    t->seq_ = nextSeq_++;
+    t->seq_ = std::uint32_t(timers_.size());
+    timers_.push_back(t);
+    slots_.push_back(kNoSlot);
     restart(t);
 }
 
+// The scheduler must not keep pointers to a timer that goes away.
 void Scheduler::remove(Timer* t)
 {
-    if (t->generation_ & 1) --active_;
-    t->generation_ += 2 - (t->generation_ & 1); // even: not scheduled
-    // The heap must not keep pointers to a timer that goes away.
-    if (std::erase_if(heap_, [t](const Entry& e) { return e.timer == t; }) != 0)
-        std::make_heap(heap_.begin(), heap_.end());
+    if (slots_[t->seq_] != kNoSlot) erase(slots_[t->seq_]);
+    timers_[t->seq_] = nullptr;
 }
 
-// A timer's generation is odd while a countdown runs; every restart moves it
-// on, which turns the heap entries of older countdowns stale.
 void Scheduler::restart(Timer* t)
 {
-    const bool was = t->generation_ & 1;
-    const bool now = t->counting();
-    t->generation_ += (was == now) ? 2 : 1;
-    active_ += int(now) - int(was);
-    if (!now) return;
-    t->due_ = clock_.now() + periodOf(*t);
-    heap_.push_back({t->due_, t->seq_, t->generation_, t});
-    std::push_heap(heap_.begin(), heap_.end());
-    if (heap_.size() > 16 + 2 * std::size_t(active_)) dropStale();
-}
-
-void Scheduler::dropStale()
-{
-    std::erase_if(heap_, [](const Entry& e) { return e.generation != e.timer->generation_; });
-    std::make_heap(heap_.begin(), heap_.end());
-}
-
-Timer* Scheduler::nextDueBy(Millis until)
-{
-    while (!heap_.empty()) {
-        const Entry& top = heap_.front();
-        if (top.generation != top.timer->generation_) {
-            std::pop_heap(heap_.begin(), heap_.end());
-            heap_.pop_back();
-            continue;
-        }
-        return top.due <= until ? top.timer : nullptr;
+    const std::uint32_t slot = slots_[t->seq_];
+    if (!t->counting()) {
+        if (slot != kNoSlot) erase(slot);
+        return;
     }
-    return nullptr;
-}
-
-Millis Scheduler::dueOf(const Timer* t) const
-{
-    return t->due_;
-}
-
-Millis Scheduler::nextDueTime()
-{
-    Timer* t = nextDueBy(INT64_MAX);
-    return t ? t->due_ : -1;
+    const Entry e{clock_.now() + periodOf(*t), t->seq_};
+    if (slot == kNoSlot) {
+        heap_.push_back(e);
+        siftUp(heap_.size() - 1, e);
+    } else if (e.before(heap_[slot])) {
+        siftUp(slot, e); // a shorter interval can fall due sooner
+    } else {
+        siftDown(slot, e);
+    }
 }
 
 // Runs the tick at the top of the heap. The next countdown starts from the
 // moment the tick runs, so a late tick is never repeated to catch up.
 void Scheduler::fire(Timer* t)
 {
-    const Millis at = std::max(clock_.now(), t->due_);
-    t->due_ = at + periodOf(*t);
-    siftDownTop({t->due_, t->seq_, t->generation_, t});
+    const Millis at = std::max(clock_.now(), heap_.front().due);
+    siftDown(0, {at + periodOf(*t), t->seq_});
     t->fire();
 }
 
-// Replaces the top of the heap by `e` and sifts it down: one pass where
-// pop + push would take two. Entries are totally ordered, so the ticks run
-// in the same sequence whatever the heap's layout.
-void Scheduler::siftDownTop(const Entry& e)
+// Moves `e` from `slot` towards the top past every later entry.
+void Scheduler::siftUp(std::size_t slot, Entry e)
+{
+    while (slot > 0) {
+        const std::size_t parent = (slot - 1) / 2;
+        if (!e.before(heap_[parent])) break;
+        place(slot, heap_[parent]);
+        slot = parent;
+    }
+    place(slot, e);
+}
+
+// Moves `e` from `slot` towards the leaves past every earlier entry.
+void Scheduler::siftDown(std::size_t slot, Entry e)
 {
     const std::size_t n = heap_.size();
-    std::size_t hole = 0;
-    for (std::size_t child = 1; child < n; child = 2 * hole + 1) {
-        if (child + 1 < n && heap_[child] < heap_[child + 1]) ++child;
-        if (!(e < heap_[child])) break;
-        heap_[hole] = heap_[child];
-        hole = child;
+    for (std::size_t child = 2 * slot + 1; child < n; child = 2 * slot + 1) {
+        child += std::size_t(child + 1 < n && heap_[child + 1].before(heap_[child]));
+        if (!heap_[child].before(e)) break;
+        place(slot, heap_[child]);
+        slot = child;
     }
-    heap_[hole] = e;
+    place(slot, e);
+}
+
+// Takes the entry at `slot` out: the last entry fills the gap and moves up
+// or down to where it belongs.
+void Scheduler::erase(std::size_t slot)
+{
+    slots_[heap_[slot].seq] = kNoSlot;
+    const Entry last = heap_.back();
+    heap_.pop_back();
+    if (slot == heap_.size()) return;
+    if (slot > 0 && last.before(heap_[(slot - 1) / 2]))
+        siftUp(slot, last);
+    else
+        siftDown(slot, last);
 }
 
 int Scheduler::runDue()

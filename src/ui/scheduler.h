@@ -2,6 +2,7 @@
 // One scheduler serves every timer of every form. Ticks run one at a time,
 // in order of due time and, for ticks due at the same instant, in the order
 // the timers were created, so timers of equal period keep alternating.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -29,7 +30,7 @@ public:
     {
         const Millis until = vclock.now() + ms;
         while (Timer* t = nextDueBy(until)) {
-            vclock.set(dueOf(t));
+            vclock.set(heap_.front().due);
             fire(t);
             if (!keepGoing()) return false;
         }
@@ -57,39 +58,46 @@ public:
     int runDue();
 
     // Due time of the earliest pending tick, or -1 when no timer counts.
-    Millis nextDueTime();
-    int pendingTimers() const { return active_; }
+    Millis nextDueTime() const { return heap_.empty() ? -1 : heap_.front().due; }
+    int pendingTimers() const { return int(heap_.size()); }
 
 private:
     friend class Timer;
+    // One entry per counting timer, in a binary heap: earliest due first,
+    // then creation order, a strict total order over the entries. Each
+    // timer's slot in the heap is kept (by creation number), so a restart or
+    // a tick moves that one entry up or down.
     struct Entry {
         Millis due;
         std::uint32_t seq;
-        std::uint64_t generation;
-        Timer* timer;
-        // Heap order: earliest due first, then creation order, then the
-        // older countdown (stale): a strict total order over the entries.
-        bool operator<(const Entry& o) const
-        {
-            if (due != o.due) return due > o.due;
-            if (seq != o.seq) return seq > o.seq;
-            return generation > o.generation;
-        }
+        // Without branches: ties on due time are common, and a mispredicted
+        // jump in the heap's inner loop costs more than both compares.
+        bool before(Entry o) const { return (due < o.due) | ((due == o.due) & (seq < o.seq)); }
     };
+    static constexpr std::uint32_t kNoSlot = UINT32_MAX;
 
     void add(Timer* t);
     void remove(Timer* t);
     void restart(Timer* t); // stop the countdown; start a fresh one if counting
-    Timer* nextDueBy(Millis until);
-    Millis dueOf(const Timer* t) const;
+    Timer* nextDueBy(Millis until) const
+    {
+        return !heap_.empty() && heap_.front().due <= until ? timers_[heap_.front().seq] : nullptr;
+    }
     void fire(Timer* t);
-    void siftDownTop(const Entry& e);
-    void dropStale();
+    void place(std::size_t slot, Entry e)
+    {
+        heap_[slot] = e;
+        slots_[e.seq] = std::uint32_t(slot);
+    }
+    void siftUp(std::size_t slot, Entry e);
+    void siftDown(std::size_t slot, Entry e);
+    void erase(std::size_t slot);
 
     Clock& clock_;
     std::vector<Entry> heap_;
-    std::uint32_t nextSeq_ = 0;
-    int active_ = 0;
+    // By creation number: every timer made (null once gone) and its slot.
+    std::vector<Timer*> timers_;
+    std::vector<std::uint32_t> slots_;
 };
 
 } // namespace vx

@@ -41,10 +41,8 @@ private:
     std::uint32_t interval_;
     bool enabled_;
     std::function<void()> handler_;
-    // Scheduler bookkeeping.
+    // The creation number: the scheduler's key for this timer.
     std::uint32_t seq_ = 0;
-    std::uint64_t generation_ = 0;
-    Millis due_ = 0;
 };
 
 } // namespace vx

@@ -1,7 +1,10 @@
 // The timer rules every handler relies on, on a virtual clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,8 +49,8 @@ TEST_F(SchedulerTest, TicksDueTogetherRunInCreationOrderAndKeepAlternating)
     EXPECT_EQ(log, (std::vector<std::string>{"a@16", "b@16", "a@32", "b@32", "a@48", "b@48"}));
 }
 
-// Many timers share due instants, and restarts leave stale countdowns in the
-// queue: at every instant the due ticks still run in creation order.
+// Many timers share due instants, and some restart just before their tick:
+// at every instant the due ticks still run in creation order.
 TEST_F(SchedulerTest, ManyTicksDueTogetherRunInCreationOrderThroughRestarts)
 {
     constexpr int kTimers = 37;
@@ -60,8 +63,8 @@ TEST_F(SchedulerTest, ManyTicksDueTogetherRunInCreationOrderThroughRestarts)
         timers.push_back(form.addTimer("t" + std::to_string(i), std::uint32_t(period[i]), true));
         timers[i]->setHandler([this, &ran, i] { ran.emplace_back(clock.now(), i); });
     }
-    // The first timer restarts every third one (twice, so one stale entry
-    // stays behind each) when it ticks at kRestartAt.
+    // The first timer restarts every third one (twice, moving each entry
+    // out and back in) when it ticks at kRestartAt.
     timers[0]->setHandler([&] {
         ran.emplace_back(clock.now(), 0);
         if (clock.now() != kRestartAt) return;
@@ -83,6 +86,112 @@ TEST_F(SchedulerTest, ManyTicksDueTogetherRunInCreationOrderThroughRestarts)
             if ((at - from) % period[i] == 0) expected.emplace_back(at, i);
         }
     EXPECT_EQ(ran, expected);
+}
+
+// A plain model of the timer rules: every tick is found by scanning all the
+// timers for the earliest due time, then the lowest creation number.
+struct ModelTimers {
+    struct T {
+        bool enabled = true, gone = false;
+        std::uint32_t interval = 0;
+        vx::Millis due = 0;
+        bool counting() const { return enabled && interval != 0 && !gone; }
+    };
+    std::vector<T> timers;
+    vx::Millis now = 0;
+
+    void restart(T& t) { t.due = now + std::max<vx::Millis>(t.interval, 16); }
+    void setEnabled(std::size_t i, bool on)
+    {
+        if (timers[i].enabled == on) return;
+        timers[i].enabled = on;
+        restart(timers[i]);
+    }
+    void setInterval(std::size_t i, std::uint32_t ms)
+    {
+        if (timers[i].interval == ms) return;
+        timers[i].interval = ms;
+        restart(timers[i]);
+    }
+    template <class OnTick>
+    void advance(vx::Millis ms, OnTick onTick)
+    {
+        const vx::Millis until = now + ms;
+        for (;;) {
+            std::size_t next = timers.size();
+            for (std::size_t i = 0; i < timers.size(); ++i)
+                if (timers[i].counting() && timers[i].due <= until &&
+                    (next == timers.size() || timers[i].due < timers[next].due))
+                    next = i;
+            if (next == timers.size()) break;
+            now = timers[next].due;
+            restart(timers[next]);
+            onTick(next);
+        }
+        now = until;
+    }
+};
+
+// Handlers that start, stop and re-time each other (and themselves) at
+// random, some of them on a form that goes away halfway: the scheduler runs
+// the same ticks in the same order as the plain model.
+TEST_F(SchedulerTest, RandomRestartsAndRemovalsTickLikeAPlainModel)
+{
+    constexpr std::size_t kHere = 12, kOther = 8, kAll = kHere + kOther;
+    constexpr std::uint32_t kIntervals[] = {0, 5, 16, 32, 33, 48, 64, 100};
+    auto other = std::make_unique<vx::Form>(app, "Other");
+    std::vector<vx::Timer*> timers;
+    ModelTimers model;
+    for (std::size_t i = 0; i < kAll; ++i) {
+        const std::uint32_t interval = kIntervals[1 + i % 7];
+        vx::Form& owner = i < kHere ? form : *other;
+        timers.push_back(owner.addTimer("t" + std::to_string(i), interval, true));
+        model.timers.push_back({true, false, interval, interval > 16 ? interval : 16});
+    }
+    // One move of a handler: which timer it touches and how, drawn from a
+    // generator each side owns, so both sides draw the same while they agree.
+    // Timer 0 keeps ticking every 16 ms and never gets touched.
+    struct Move {
+        std::size_t target;
+        int kind;
+        std::uint32_t interval;
+    };
+    const auto draw = [&](std::mt19937& gen, std::size_t live) {
+        Move m{1 + gen() % (live - 1), int(gen() % 4), kIntervals[gen() % std::size(kIntervals)]};
+        return m;
+    };
+    std::mt19937 realGen(7), modelGen(7);
+    std::size_t live = kAll;
+    std::vector<std::pair<vx::Millis, std::size_t>> ran, expected;
+    for (std::size_t i = 0; i < kAll; ++i)
+        timers[i]->setHandler([&, i] {
+            ran.emplace_back(clock.now(), i);
+            if (i == 0) return;
+            const Move m = draw(realGen, live);
+            if (m.kind == 0) timers[m.target]->setEnabled(!timers[m.target]->enabled());
+            if (m.kind == 1) timers[m.target]->setInterval(m.interval);
+            if (m.kind == 2) timers[m.target]->setEnabled(true);
+        });
+    const auto modelTick = [&](std::size_t i) {
+        expected.emplace_back(model.now, i);
+        if (i == 0) return;
+        const Move m = draw(modelGen, live);
+        if (m.kind == 0) model.setEnabled(m.target, !model.timers[m.target].enabled);
+        if (m.kind == 1) model.setInterval(m.target, m.interval);
+        if (m.kind == 2) model.setEnabled(m.target, true);
+    };
+
+    advance(5000);
+    model.advance(5000, modelTick);
+    ASSERT_EQ(ran, expected);
+    other.reset();
+    live = kHere;
+    for (std::size_t i = kHere; i < kAll; ++i)
+        model.timers[i].gone = true;
+    advance(5000);
+    model.advance(5000, modelTick);
+    EXPECT_EQ(ran, expected);
+    EXPECT_GT(ran.size(), 1000u);
 }
 
 TEST_F(SchedulerTest, UnchangedWriteKeepsTheCountdownAndChangedWriteRestartsIt)
