@@ -77,7 +77,7 @@ game() {  # game LABEL BINARY [ARGS]: the three states
 
 echo "bare Qt window (16 ms timer):"
 "$bare" & bp=$!; pids+=($bp); sleep 2; sample "$bp" "timer"; kill "$bp"; wait "$bp" 2>/dev/null
-[ -n "$old" ] && game "velorix before" "$old"
+[ -n "$old" ] && game "velorix before" "$old" --record "$tmp/before.vxs"
 game "velorix" "$new" --record "$tmp/run.vxs"
 
 # Drift: two key presses $drift s apart in a race, game time against wall time.
