@@ -21,7 +21,7 @@ PACKAGES += ninja-build clang-format
 .PHONY: run test build deps configure bench clean format format-check
 
 run: build
-	cd $(BUILD)/game && ./velorix
+	cd $(BUILD)/game && $(RUN_ENV) ./velorix
 
 test: build
 	cd $(BUILD) && $(RUN_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)

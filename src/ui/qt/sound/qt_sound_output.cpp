@@ -78,7 +78,7 @@ bool QtSoundOutput::deviceAvailable()
 void QtSoundOutput::stop()
 {
     // Stopping the effect ends its playback; a fresh one is made per file,
-    // so nothing ever waits for an old effect to finish loading.
+    // so play() never waits for an old effect to finish loading.
     if (effect_) {
         effect_->stop();
         retire(std::move(effect_));
