@@ -22,6 +22,8 @@ public:
 
 int main(int argc, char** argv)
 {
+    // Repaints go to the X server the plain way, as the game sends them.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     Square w;
     w.setWindowTitle("bare");
