@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real-time loop in a real X server (Xvfb + openbox), side by side with
-# a bare Qt window doing a 16 ms timer (without MIT-SHM, as the game): wake-ups a second (voluntary context
-# switches of all the program's threads, /proc/PID/task/*/status) and CPU %
+# a bare Qt window doing a 16 ms timer (without MIT-SHM, like the game):
+# wake-ups a second (voluntary context switches of all the program's
+# threads, /proc/PID/task/*/status) and CPU %
 # of one core (/proc/PID/stat) on the menu, in a race standing idle and while
 # racing (Insert every 80 ms), and the game clock's error against the wall
 # clock over a race (from a recording: the game time between two key presses
