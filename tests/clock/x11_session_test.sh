@@ -32,7 +32,12 @@ pids+=($!)
 export XDG_DATA_HOME="$tmp/data" XDG_CONFIG_HOME="$tmp/config" XDG_CACHE_HOME="$tmp/cache"
 (while :; do :; done) &
 pids+=($!)
-fail() { echo "FAILED: $*"; exit 1; }
+fail() {
+  echo "FAILED: $*"
+  [ -n "${game:-}" ] && ! kill -0 "$game" 2>/dev/null && echo "(the game is no longer running)"
+  [ -s "$tmp/stderr" ] && { echo "the game's stderr:"; tail -20 "$tmp/stderr"; }
+  exit 1
+}
 say() { echo "$(date +%T) $*"; }
 # No xdotool call may hang the test (an activation the window manager never
 # confirms, a busy server).
@@ -52,14 +57,17 @@ centre() {
 }
 
 win=""
+find_window() {  # the game's main window; false when there is none yet
+  win=$(xdo search --pid "$game" --name '^Velorix$' | head -1)
+  [ -n "$win" ]
+}
 start_game() {  # start_game RECORDING
   "$velorix" --record "$1" 2>>"$tmp/stderr" &
   game=$!
   pids+=($game)
   win=""
   for _ in $(seq 100); do
-    win=$(xdo search --pid "$game" --name '^Velorix$' | head -1)
-    [ -n "$win" ] && break
+    find_window && break
     sleep 0.1
   done
   [ -n "$win" ] || fail "the game window did not open"
@@ -67,11 +75,14 @@ start_game() {  # start_game RECORDING
 click() {  # click CONTROL
   local xy origin
   xy=$(centre "$1")
-  # A busy server may not answer at once: ask again before giving up.
+  # A busy server may not answer at once, and the window the game first
+  # showed may have been made anew since (a change of its frame gives it a
+  # new X window): ask again, for the window too, before giving up.
   local geometry=""
   for _ in 1 2 3 4 5; do
     geometry=$(xdo getwindowgeometry --shell "$win") && [ -n "$geometry" ] && break
     sleep 0.5
+    find_window
   done
   [ -n "$geometry" ] || fail "the window's place on the screen is unknown"
   eval "$geometry"
