@@ -57,8 +57,8 @@ centre() {
 }
 
 win=""
-find_window() {  # the game's main window; false when there is none yet
-  win=$(xdo search --pid "$game" --name '^Velorix$' | head -1)
+find_window() {  # the game's main window as shown now; false when there is none
+  win=$(xdo search --onlyvisible --pid "$game" --name '^Velorix$' | tail -1)
   [ -n "$win" ]
 }
 start_game() {  # start_game RECORDING
