@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real-time loop in a real X server (Xvfb + openbox), side by side with
-# a bare Qt window doing a 16 ms timer (without MIT-SHM, like the game):
+# a bare Qt window doing a 16 ms timer (without MIT-SHM, like the game), also
+# under the same key presses as the race:
 # wake-ups a second (voluntary context switches of all the program's
 # threads, /proc/PID/task/*/status) and CPU %
 # of one core (/proc/PID/stat) on the menu, in a race standing idle and while
@@ -77,7 +78,10 @@ game() {  # game LABEL BINARY [ARGS]: the three states
 }
 
 echo "bare Qt window (16 ms timer):"
-"$bare" & bp=$!; pids+=($bp); sleep 2; sample "$bp" "timer"; kill "$bp"; wait "$bp" 2>/dev/null
+"$bare" & bp=$!; pids+=($bp); sleep 2; sample "$bp" "timer"
+win=$(xdotool search --pid "$bp" --name '^bare$' 2>/dev/null | head -1)
+xdotool windowactivate --sync "$win" 2>/dev/null
+sample "$bp" "timer, keys" keys; kill "$bp"; wait "$bp" 2>/dev/null
 [ -n "$old" ] && game "velorix before" "$old" --record "$tmp/before.vxs"
 game "velorix" "$new" --record "$tmp/run.vxs"
 

@@ -1,6 +1,8 @@
 // For scale beside the game in bench/x11_loop.sh: a bare Qt window whose
-// 16 ms timer repaints a small square, the least a 16 ms game loop can cost.
+// 16 ms timer repaints a small square, the least a 16 ms game loop can cost;
+// a key press repaints a second one, as a race repaints its score.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
@@ -13,10 +15,17 @@ protected:
         QPainter p(this);
         p.fillRect(rect(), Qt::black);
         p.fillRect(int(frame_ % 100), 10, 10, 10, Qt::white);
+        p.fillRect(120 + int(keys_ % 60), 10, 10, 10, Qt::white);
+    }
+    void keyPressEvent(QKeyEvent*) override
+    {
+        ++keys_;
+        update(QRect(120, 10, 70, 10));
     }
 
 public:
     long frame_ = 0;
+    long keys_ = 0;
 };
 } // namespace
 

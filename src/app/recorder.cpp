@@ -38,13 +38,32 @@ bool plainText(const std::string& t)
 Recorder::Recorder(vx::Game& game, const vx::VirtualClock& clock)
     : game_(game), clock_(clock), items_(std::make_unique<vx::headless::Items>(game, clock, noSound_))
 {
-    expectNames_ = {"time",    "PointCount", "PowerCount", "TurboCount", "TimeCount",  "TimeCount2",
-                    "v1.Left", "v1.Top",     "v1.Visible", "vc1.Left",   "vc1.Top",    "vc1.Visible",
-                    "t1.Left", "t1.Top",     "t1.Visible", "LT.Caption", "LT1.Caption"};
+    for (const char* name : {"time", "PointCount", "PowerCount", "TurboCount", "TimeCount", "TimeCount2", "v1.Left",
+                             "v1.Top", "v1.Visible", "vc1.Left", "vc1.Top", "vc1.Visible", "t1.Left", "t1.Top",
+                             "t1.Visible", "LT.Caption", "LT1.Caption"})
+        expected_.push_back(expected(name));
     // Which panels are shown.
     items_->forEach([&](const vx::headless::Object& o) {
-        if (o.control && std::string(o.kindName()) == "panel") expectNames_.push_back(items_->nameOf(o) + ".Visible");
+        if (o.control && std::string(o.kindName()) == "panel")
+            expected_.push_back(expected(items_->nameOf(o) + ".Visible"));
     });
+}
+
+// A control's place, visibility and caption are read straight from it, as
+// the runner prints them; anything else is asked of the runner's items.
+Recorder::Expected Recorder::expected(std::string name) const
+{
+    const auto dot = name.rfind('.');
+    const vx::Control* c = dot == std::string::npos ? nullptr : items_->find(name.substr(0, dot)).control;
+    const std::string prop = c ? name.substr(dot + 1) : std::string();
+    if (prop == "Left") return {std::move(name), [c] { return std::optional(std::to_string(c->left())); }};
+    if (prop == "Top") return {std::move(name), [c] { return std::optional(std::to_string(c->top())); }};
+    if (prop == "Visible") return {std::move(name), [c] { return std::optional(vx::formatBool(c->visible())); }};
+    if (prop == "Caption") return {std::move(name), [c] { return std::optional(c->caption()); }};
+    return {name, [this, name] {
+                std::string error;
+                return items_->value(name, error);
+            }};
 }
 
 Recorder::~Recorder()
@@ -151,11 +170,10 @@ std::string Recorder::lineFor(const UserInput& in) const
 std::string Recorder::expectations() const
 {
     std::string out = "# The state the session ended in:\n";
-    for (const std::string& n : expectNames_) {
-        std::string error;
-        auto v = items_->value(n, error);
+    for (const Expected& e : expected_) {
+        auto v = e.value();
         if (!v) continue;
-        out += "expect " + n + " == " + vx::headless::quoteIfNeeded(*v) + "\n";
+        out += "expect " + e.name + " == " + vx::headless::quoteIfNeeded(*v) + "\n";
     }
     return out;
 }

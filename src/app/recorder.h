@@ -8,7 +8,9 @@
 // itself: status 0 means the session was reproduced exactly.
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,9 +70,14 @@ private:
     const vx::VirtualClock& clock_;
     vx::RecordingSound noSound_; // the items need one; sound.* is never expected
     std::unique_ptr<vx::headless::Items> items_;
-    // The items the expect lines name, found once: every input takes a copy
-    // of the state, and the panels never change.
-    std::vector<std::string> expectNames_;
+    // The expect lines' items, each found once with the way to read it:
+    // every input takes a copy of the state, and the panels never change.
+    struct Expected {
+        std::string name;
+        std::function<std::optional<std::string>()> value;
+    };
+    Expected expected(std::string name) const;
+    std::vector<Expected> expected_;
     std::FILE* file_ = nullptr;
     std::string text_;
     vx::Millis pendingWait_ = 0;

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -132,6 +133,46 @@ TEST_F(ViewTest, HiddenPanelsAreNotDrawn)
             EXPECT_EQ(w(name)->isVisible(), visible) << name;
         }
     }
+}
+
+// The window repaints only where something changed, frame after frame: what
+// it shows after a stretch of race must be what painting it afresh shows.
+TEST_F(ViewTest, RepaintingOnlyWhatChangedShowsWhatAFullPaintShows)
+{
+    skipToMenu();
+    ASSERT_NE(click("BitBtn11"), nullptr); // levels
+    ASSERT_NE(click("BitBtn17"), nullptr); // start
+    QWidget* client = view->client(f1());
+    ASSERT_NE(client, nullptr);
+    ASSERT_TRUE(client->isVisible());
+    auto shown = [&] {
+        QCoreApplication::processEvents(); // paints what the last sync marked
+        const QPoint at = client->mapTo(client->window(), QPoint(0, 0));
+        return client->screen()
+            ->grabWindow(client->window()->winId(), at.x(), at.y(), client->width(), client->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    // The car drives off, the presses, the fountain and the crowd move, the
+    // score and the clock change: one frame at a time.
+    for (int frame = 0; frame < 250; ++frame) {
+        if (frame % 5 == 0) key("Insert");
+        step(vx::Scheduler::kMinTimerPeriodMs);
+        QCoreApplication::processEvents();
+    }
+    const QImage incremental = shown();
+    const QImage full = vx::qt::screenshotWindow(f1()).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(incremental.size(), full.size());
+    int differing = 0;
+    QRect where;
+    for (int y = 0; y < full.height(); ++y)
+        for (int x = 0; x < full.width(); ++x)
+            if (incremental.pixel(x, y) != full.pixel(x, y)) {
+                ++differing;
+                where |= QRect(x, y, 1, 1);
+            }
+    EXPECT_EQ(differing, 0) << "stale pixels within " << where.x() << "," << where.y() << " " << where.width() << "x"
+                            << where.height();
 }
 
 TEST_F(ViewTest, ClickOnARealButtonRunsItsHandler)

@@ -121,17 +121,20 @@ void paintLabel(QPainter& p, const Control& label, ContainerPainter& cache)
                    label.effectivelyEnabled() ? toQColor(label.font().color) : QColor(128, 128, 128));
 }
 
-void paintPanelFace(QPainter& p, const Control& panel, ContainerPainter& cache)
+void paintPanelFace(QPainter& p, const Control& panel, const QRect& bounds, ContainerPainter& cache)
 {
     const QRect r(0, 0, panel.width(), panel.height());
     if (r.width() < 2 || r.height() < 2) return;
-    // A simple raised bevel: light top and left, shadow bottom and right.
-    p.setPen(QColor(255, 255, 255));
-    p.drawLine(r.left(), r.top(), r.right(), r.top());
-    p.drawLine(r.left(), r.top(), r.left(), r.bottom());
-    p.setPen(QColor(128, 128, 128));
-    p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-    p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+    // A simple raised bevel: light top and left, shadow bottom and right. A
+    // sprite moving inside the panel does not reach it.
+    if (!r.adjusted(1, 1, -1, -1).contains(bounds)) {
+        p.setPen(QColor(255, 255, 255));
+        p.drawLine(r.left(), r.top(), r.right(), r.top());
+        p.drawLine(r.left(), r.top(), r.left(), r.bottom());
+        p.setPen(QColor(128, 128, 128));
+        p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+        p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+    }
     if (panel.caption().empty()) return;
     cache.drawText(p, r.adjusted(1, 1, -1, -1), Qt::AlignCenter, panel.caption(), panel.font(),
                    panel.effectivelyEnabled() ? toQColor(panel.font().color) : QColor(128, 128, 128));
@@ -142,6 +145,7 @@ void paintPanelFace(QPainter& p, const Control& panel, ContainerPainter& cache)
 void ContainerPainter::paint(QPainter& p, const Control& container, const QRegion& region)
 {
     ContainerPainter& cache = *this;
+    const QRect bounds = region.boundingRect();
     if (container.color() != clNone) {
         // No colour under the opaque bitmaps (backdrop, landscape, road):
         // they cover it anyway.
@@ -149,20 +153,20 @@ void ContainerPainter::paint(QPainter& p, const Control& container, const QRegio
         for (const Control* c : container.children()) {
             if (c->kind() != Kind::Image || !c->visible()) continue;
             const QRect r = opaqueArea(static_cast<const Image&>(*c));
-            if (r.width() * r.height() >= 4096) fill -= r;
+            if (r.width() * r.height() >= 4096 && r.intersects(bounds)) fill -= r;
         }
         const QColor bg = toQColor(container.color());
         for (const QRect& r : fill)
             p.fillRect(r, bg);
     }
-    if (container.kind() == Kind::Panel) paintPanelFace(p, container, cache);
+    if (container.kind() == Kind::Panel) paintPanelFace(p, container, bounds, cache);
     // Only the children under the region's own rectangles: a sprite's old and
     // new places far apart must not redraw everything between them.
     for (const Control* c : container.children()) {
         if (c->windowed() || !c->visible()) continue;
         if (c->kind() == Kind::Image) {
             const QRect r(c->left(), c->top(), c->width(), c->height());
-            if (region.intersects(r)) paintImage(p, static_cast<const Image&>(*c), r, cache);
+            if (r.intersects(bounds) && region.intersects(r)) paintImage(p, static_cast<const Image&>(*c), r, cache);
         } else if (region.intersects(cache.labelRect(*c))) {
             paintLabel(p, *c, cache);
         }
