@@ -7,12 +7,15 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QRegion>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
 #include <exception>
 #include <optional>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "ui/application.h"
 #include "ui/form.h"
@@ -132,6 +135,9 @@ struct FormEntry {
     std::optional<Qt::WindowFlags> askedFlags;
     PicturePtr shownIcon;
     Control* shownFocus = nullptr;
+    // Where images and labels changed in this sync, per container: one
+    // update each at the end costs Qt less than one per rectangle.
+    std::vector<std::pair<QWidget*, QRect>> damage;
     // After each change of frame or state the view checks for a while that
     // the window manager really shows what the model holds (see settleCheck).
     QTimer* settle = nullptr;
@@ -175,6 +181,7 @@ struct View::Impl final : WidgetHost {
     void syncForm(FormEntry& fe);
     void syncControl(FormEntry& fe, Control& c);
     void repaintWhereDrawn(FormEntry& fe, Control& c, Slot& slot);
+    void flushDamage(FormEntry& fe);
     void syncMenu(FormEntry& fe);
     void syncFocus(FormEntry& fe);
     void syncPaused();
@@ -287,6 +294,7 @@ void View::Impl::build(FormEntry& fe)
     form.takeDirty();
     for (Control* c : form.controls())
         syncControl(fe, *c);
+    flushDamage(fe);
     syncMenu(fe);
     syncWindow(fe);
     form.clearWindowDirty();
@@ -328,10 +336,25 @@ void View::Impl::repaintWhereDrawn(FormEntry& fe, Control& c, Slot& slot)
     if (c.visible())
         now = c.kind() == Kind::Label ? cache.labelRect(c) : QRect(c.left(), c.top(), c.width(), c.height());
     if (parent) {
-        if (!slot.drawn.isEmpty()) parent->update(slot.drawn);
-        if (!now.isEmpty() && now != slot.drawn) parent->update(now);
+        if (!slot.drawn.isEmpty()) fe.damage.emplace_back(parent, slot.drawn);
+        if (!now.isEmpty() && now != slot.drawn) fe.damage.emplace_back(parent, now);
     }
     slot.drawn = now;
+}
+
+void View::Impl::flushDamage(FormEntry& fe)
+{
+    auto& damage = fe.damage;
+    while (!damage.empty()) {
+        QWidget* container = damage.front().first;
+        QRegion region;
+        std::erase_if(damage, [&](const std::pair<QWidget*, QRect>& d) {
+            if (d.first != container) return false;
+            region += d.second;
+            return true;
+        });
+        container->update(region);
+    }
 }
 
 void View::Impl::syncMenu(FormEntry& fe)
@@ -594,6 +617,7 @@ void View::Impl::syncForm(FormEntry& fe)
         else
             syncControl(fe, *c);
     }
+    flushDamage(fe);
     if (form.menuRevision() != fe.menuRevision) {
         syncMenu(fe);
         window = true; // the menu bar may have come or gone
