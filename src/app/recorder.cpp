@@ -167,14 +167,19 @@ std::string Recorder::lineFor(const UserInput& in) const
     return {};
 }
 
-std::string Recorder::expectations() const
+Recorder::State Recorder::state() const
+{
+    State values(expected_.size());
+    for (std::size_t i = 0; i < expected_.size(); ++i)
+        values[i] = expected_[i].value();
+    return values;
+}
+
+std::string Recorder::expectations(const State& state) const
 {
     std::string out = "# The state the session ended in:\n";
-    for (const Expected& e : expected_) {
-        auto v = e.value();
-        if (!v) continue;
-        out += "expect " + e.name + " == " + vx::headless::quoteIfNeeded(*v) + "\n";
-    }
+    for (std::size_t i = 0; i < expected_.size(); ++i)
+        if (state[i]) out += "expect " + expected_[i].name + " == " + vx::headless::quoteIfNeeded(*state[i]) + "\n";
     return out;
 }
 
@@ -184,7 +189,8 @@ void Recorder::input(const UserInput& in)
     const std::string line = lineFor(in);
     if (line.empty()) return;
     flushWait();
-    expectBeforeLastInput_ = expectations();
+    // Only the values: the lines are written if this input ends the program.
+    stateBeforeLastInput_ = state();
     lastInputAt_ = long(text_.size());
     lastInput_ = line + "\n";
     timeSinceInput_ = false;
@@ -206,7 +212,7 @@ void Recorder::finish()
                 file_ = nullptr;
             }
         }
-        write(expectBeforeLastInput_ + lastInput_);
+        write(expectations(stateBeforeLastInput_) + lastInput_);
         return;
     }
     flushWait();

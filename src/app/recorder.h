@@ -60,7 +60,7 @@ public:
     // bare modifier key).
     std::string lineFor(const vx::UserInput& in) const;
     // The expect lines of the state now.
-    std::string expectations() const;
+    std::string expectations() const { return expectations(state()); }
 
 private:
     void flushWait();
@@ -78,13 +78,18 @@ private:
     };
     Expected expected(std::string name) const;
     std::vector<Expected> expected_;
+    // The values of `expected_` now (nullopt for one that has none), and
+    // their expect lines.
+    using State = std::vector<std::optional<std::string>>;
+    State state() const;
+    std::string expectations(const State& state) const;
     std::FILE* file_ = nullptr;
     std::string text_;
     vx::Millis pendingWait_ = 0;
     bool timeSinceInput_ = true; // no input yet, or game time went by after it
     long lastInputAt_ = -1;      // file offset of the last input line
     std::string lastInput_;      // that line
-    std::string expectBeforeLastInput_;
+    State stateBeforeLastInput_;
     bool finished_ = false;
 };
 

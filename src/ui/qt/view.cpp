@@ -345,14 +345,31 @@ void View::Impl::repaintWhereDrawn(FormEntry& fe, Control& c, Slot& slot)
 void View::Impl::flushDamage(FormEntry& fe)
 {
     auto& damage = fe.damage;
+    std::vector<QRect> merged;
     while (!damage.empty()) {
         QWidget* container = damage.front().first;
-        QRegion region;
+        // Rectangles that overlap become their bounding one (a moved sprite's
+        // old and new places, little more than both): Qt's region union is
+        // dear, and most of a frame's rectangles come in such pairs.
+        merged.clear();
         std::erase_if(damage, [&](const std::pair<QWidget*, QRect>& d) {
             if (d.first != container) return false;
-            region += d.second;
+            QRect r = d.second;
+            for (auto m = merged.begin(); m != merged.end();)
+                if (m->intersects(r)) {
+                    r |= *m;
+                    *m = merged.back();
+                    merged.pop_back();
+                    m = merged.begin();
+                } else {
+                    ++m;
+                }
+            merged.push_back(r);
             return true;
         });
+        QRegion region;
+        for (const QRect& r : merged)
+            region += r;
         container->update(region);
     }
 }
