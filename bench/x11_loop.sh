@@ -3,8 +3,8 @@
 # a bare Qt window doing a 16 ms timer (without MIT-SHM, like the game), also
 # under the same key presses as the race:
 # wake-ups a second (voluntary context switches of all the program's
-# threads, /proc/PID/task/*/status) and CPU %
-# of one core (/proc/PID/stat) on the menu, in a race standing idle and while
+# threads, /proc/PID/task/*/status) and CPU % of one core (their run time,
+# /proc/PID/task/*/schedstat) on the menu, in a race standing idle and while
 # racing (Insert every 80 ms), and the game clock's error against the wall
 # clock over a race (from a recording: the game time between two key presses
 # against the wall time between them).
@@ -52,9 +52,8 @@ click() {  # the game makes its window anew when its frame changes: find it agai
   xdotool mousemove $((X + ${xy% *})) $((Y + 20 + ${xy#* })) click 1; sleep 0.3
 }
 # Voluntary context switches of all threads; their CPU time as the scheduler
-# counts it (ns, /proc/PID/task/*/schedstat), and as utime + stime ticks. The
-# ticks are sampled at the kernel's tick: a program that wakes on a 16 ms grid
-# runs in step with it, so they can be far off either way.
+# counts it (ns, /proc/PID/task/*/schedstat), and as utime + stime ticks,
+# which the kernel only samples at its own tick, for comparison.
 switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { s += $2 } END { print s }'; }
 ticks() { awk '{ print $14 + $15 }' /proc/"$1"/stat; }
 runtime() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%d\n", s }'; }
