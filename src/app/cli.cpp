@@ -145,6 +145,10 @@ std::string checkTogether(Parsed& parsed)
     if (o.headless && !parsed.scriptGiven) return "--headless needs --script FILE or --timedemo FILE";
     if (!o.headless && parsed.scriptGiven) return "--script needs --headless";
     if (o.headless && o.zoom) return "--zoom is for the game window, not --headless";
+    // Options that would change nothing are refused, not ignored.
+    if (o.records && (o.seed || o.zoom))
+        return "--records checks the kept runs as they were made: it takes only --data";
+    if (!o.replay.empty() && o.seed) return "--replay plays the recording with its own seed: give no --seed";
     return "";
 }
 

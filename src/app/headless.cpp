@@ -5,23 +5,24 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QString>
-#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
 
+#include <algorithm>
 #include <exception>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <ostream>
+#include <sstream>
 
 #include "app/game.h"
 #include "app/headless_actions.h"
 #include "app/headless_items.h"
-#include "app/headless_printable.h"
 #include "app/headless_script.h"
 #include "app/headless_timedemo.h"
+#include "ui/bounded_file.h"
+#include "ui/printable.h"
 #include "ui/qt/screenshot.h"
 #include "ui/recording_sound.h"
 
@@ -57,7 +58,7 @@ std::string outputError()
 class Runner {
 public:
     Runner(std::ostream& out, std::ostream& err, const RunOptions& options, const StartLines& start = {})
-        : out_(out), err_(err), startGui_(options.startGui)
+        : out_(out), err_(err), startGui_(options.startGui), stop_(options.stop)
     {
         const auto seed = options.seed ? options.seed : start.seed;
         game_ = std::make_unique<Game>(clock_, sound_, seed, start.width, start.height);
@@ -71,7 +72,8 @@ public:
     int run(const std::vector<ScriptLine>& lines)
     {
         for (const ScriptLine& line : lines) {
-            std::optional<int> status;
+            std::optional<int> status = stopped(line);
+            if (status) return *status;
             try {
                 if (!actions_->run(line.command))
                     status = std::visit([this, &line](const auto& cmd) { return exec(line, cmd); }, line.command);
@@ -92,17 +94,34 @@ public:
     Millis now() const { return clock_.now(); }
 
 private:
-    std::optional<int> exec(const ScriptLine&, const WaitCmd& w)
+    // A reason to stop (options.stop) ends the run at `line`.
+    std::optional<int> stopped(const ScriptLine& line)
+    {
+        if (!stop_) return std::nullopt;
+        const std::string why = stop_();
+        if (why.empty()) return std::nullopt;
+        err_ << kProgram << "script line " << line.number << " (time " << clock_.now() << " ms): stopped: " << why
+             << '\n';
+        return kStatusStopped;
+    }
+
+    std::optional<int> exec(const ScriptLine& line, const WaitCmd& w)
     {
         const Millis until = clock_.now() + w.ms;
-        // A tick that fails is reported and the wait goes on with the next one.
-        while (!game_->ended()) {
-            bool done = false;
+        // With a reason to stop to ask, a second of game time at a time: the
+        // ticks fall at the same game times as in one step. A tick that fails
+        // is reported and the wait goes on with the next one; a pause ends it.
+        const Millis step = stop_ ? 1000 : w.ms;
+        bool first = true, failed = false;
+        while (!game_->ended() && (first || failed || (clock_.now() < until && !game_->app().paused()))) {
+            if (!first)
+                if (auto s = stopped(line)) return s;
+            first = false;
+            failed = true;
             actions_->guarded([&] {
-                game_->advance(clock_, until - clock_.now());
-                done = true;
+                game_->advance(clock_, std::min(step, until - clock_.now()));
+                failed = false;
             });
-            if (done) break;
         }
         return std::nullopt;
     }
@@ -188,6 +207,7 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     std::function<void()> startGui_;
+    std::function<std::string()> stop_;
     VirtualClock clock_;
     RecordingSound sound_;
     std::unique_ptr<Game> game_;
@@ -214,6 +234,12 @@ int run(std::istream& script, std::ostream& out, std::ostream& err, const RunOpt
         err << kProgram << "script line " << bad->line << ": " << bad->message << '\n';
         return kStatusBadScript;
     }
+    return runLines(lines, start, out, err, options);
+}
+
+int runLines(const std::vector<ScriptLine>& lines, const StartLines& start, std::ostream& out, std::ostream& err,
+             const RunOptions& options)
+{
     std::unique_ptr<Runner> runner;
     try {
         runner = std::make_unique<Runner>(out, err, options, start);
@@ -223,7 +249,7 @@ int run(std::istream& script, std::ostream& out, std::ostream& err, const RunOpt
     }
     // A timedemo times the play alone: from the first line to the end of the run.
     const PlayStopwatch watch;
-    int status = runner->run(std::get<std::vector<ScriptLine>>(parsed));
+    int status = runner->run(lines);
     if (options.timing) options.timing->record(runner->now(), watch);
     // Output that could not be written is a failed run, even at the end
     // (a run that failed already said why).
@@ -238,23 +264,31 @@ int run(std::istream& script, std::ostream& out, std::ostream& err, const RunOpt
 
 int runFile(const std::string& path, std::ostream& out, std::ostream& err, const RunOptions& options)
 {
-    if (path == "-") return run(std::cin, out, err, options);
+    if (path == "-") {
+        // Standard input is read to its end, or to one byte past the bound.
+        std::string text;
+        char buffer[1 << 16];
+        while (text.size() <= kMaxScriptBytes && (std::cin.read(buffer, sizeof buffer) || std::cin.gcount() > 0))
+            text.append(buffer, std::size_t(std::cin.gcount()));
+        if (text.size() > kMaxScriptBytes) {
+            err << kProgram << "the script on standard input is larger than " << byteSize(kMaxScriptBytes) << '\n';
+            return kStatusBadScript;
+        }
+        if (std::cin.bad()) {
+            err << kProgram << "cannot read the script" << (errno ? std::string(": ") + std::strerror(errno) : "")
+                << '\n';
+            return kStatusBadScript;
+        }
+        std::istringstream in(text);
+        return run(in, out, err, options);
+    }
     // A folder or a device would read as an empty or endless script.
-    struct stat st {};
-    const std::string shown = "the script \"" + printable(path, 200) + "\"";
-    if (::stat(path.c_str(), &st) != 0) {
-        err << kProgram << "cannot open " << shown << ": " << std::strerror(errno) << '\n';
+    const BoundedRead file = readBoundedFile(path, kMaxScriptBytes);
+    if (!file.ok()) {
+        err << kProgram << "the script \"" << printable(path, 200) << "\" " << file.error << '\n';
         return kStatusBadScript;
     }
-    if (!S_ISREG(st.st_mode)) {
-        err << kProgram << shown << " is not a regular file\n";
-        return kStatusBadScript;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        err << kProgram << "cannot open " << shown << ": " << std::strerror(errno) << '\n';
-        return kStatusBadScript;
-    }
+    std::istringstream in(file.text);
     return run(in, out, err, options);
 }
 

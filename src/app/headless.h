@@ -12,6 +12,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vx::headless {
 
@@ -20,6 +21,7 @@ namespace vx::headless {
 constexpr int kStatusOk = 0;
 constexpr int kStatusExpectFailed = 1;
 constexpr int kStatusBadScript = 2;
+constexpr int kStatusStopped = 3; // options.stop ended the run before its end
 
 struct PlayTiming; // headless_timedemo.h
 
@@ -32,14 +34,26 @@ struct RunOptions {
     std::function<void()> startGui = nullptr;
     // When set, receives the game time, wall time and processor time of the play.
     PlayTiming* timing = nullptr;
+    // When set, asked before every line and after every second of game time
+    // in a wait: a reason (a signal, a time limit) ends the run there with
+    // kStatusStopped; empty goes on.
+    std::function<std::string()> stop = nullptr;
 };
+
+struct ScriptLine;
+struct StartLines;
 
 // Starts the game at virtual time 0 and runs the script. Needs a
 // QApplication only for screenshots (the program creates one on the
 // offscreen platform, through startGui). Returns the exit status.
 int run(std::istream& script, std::ostream& out, std::ostream& err, const RunOptions& options = {});
 
-// The same, reading the script from a file ("-" for standard input).
+// The same, reading the script from a file ("-" for standard input): a
+// regular file of at most kMaxScriptBytes.
 int runFile(const std::string& path, std::ostream& out, std::ostream& err, const RunOptions& options = {});
+
+// The same for a script already read (a checked recording).
+int runLines(const std::vector<ScriptLine>& lines, const StartLines& start, std::ostream& out, std::ostream& err,
+             const RunOptions& options = {});
 
 } // namespace vx::headless

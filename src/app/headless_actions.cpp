@@ -4,8 +4,8 @@
 
 #include "app/game.h"
 #include "app/headless_items.h"
-#include "app/headless_printable.h"
 #include "ui/menu_item.h"
+#include "ui/printable.h"
 
 namespace vx::headless {
 

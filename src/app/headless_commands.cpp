@@ -5,8 +5,8 @@
 #include <charconv>
 #include <functional>
 
-#include "app/headless_printable.h"
 #include "app/headless_script.h"
+#include "ui/printable.h"
 
 namespace vx::headless {
 

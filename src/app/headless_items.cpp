@@ -1,6 +1,6 @@
 #include "app/headless_items.h"
 
-#include "app/headless_printable.h"
+#include "ui/printable.h"
 
 #include "app/counters.h"
 #include "app/game.h"

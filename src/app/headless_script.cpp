@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
-#include "app/headless_printable.h"
+#include "ui/printable.h"
 
 namespace vx::headless {
 
@@ -150,7 +150,7 @@ bool unquote(const std::string& text, std::string& out, std::string& error)
                                            : (error = "missing opening quote", false);
 }
 
-std::variant<std::vector<ScriptLine>, ScriptError> parseScript(std::istream& in)
+std::variant<std::vector<ScriptLine>, ScriptError> parseScript(std::istream& in, std::size_t maxLines)
 {
     std::vector<ScriptLine> lines;
     std::string text;
@@ -159,7 +159,10 @@ std::variant<std::vector<ScriptLine>, ScriptError> parseScript(std::istream& in)
         std::string error;
         auto cmd = parseLine(text, error);
         if (!error.empty()) return ScriptError{number, error};
-        if (cmd) lines.push_back({number, text, std::move(*cmd)});
+        if (!cmd) continue;
+        if (lines.size() == maxLines)
+            return ScriptError{number, "more than " + std::to_string(maxLines) + " command lines"};
+        lines.push_back({number, text, std::move(*cmd)});
     }
     return lines;
 }

@@ -113,8 +113,15 @@ std::optional<Command> parseLine(const std::string& line, std::string& error);
 std::string commandsHelp();
 std::string recordingCommandNames();
 
-// The whole script, or the first line that is malformed.
-std::variant<std::vector<ScriptLine>, ScriptError> parseScript(std::istream& in);
+// The largest script file a run reads, and the most command lines it keeps
+// (some 150 bytes each once read).
+constexpr std::size_t kMaxScriptBytes = 32u << 20;
+constexpr std::size_t kMaxScriptLines = 1'000'000;
+
+// The whole script, or the first line that is malformed (or the first past
+// maxLines command lines).
+std::variant<std::vector<ScriptLine>, ScriptError> parseScript(std::istream& in,
+                                                               std::size_t maxLines = kMaxScriptLines);
 
 // The lines that set up the start of the game: `seed N` and `screen W H`.
 // They come before any other command.

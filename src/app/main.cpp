@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDir>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -9,11 +10,12 @@
 
 #include "app/cli.h"
 #include "app/headless.h"
-#include "app/headless_printable.h"
 #include "app/headless_timedemo.h"
 #include "app/play.h"
 #include "app/runtime_dir.h"
 #include "ui/data_folder.h"
+#include "ui/printable.h"
+#include "ui/stop_signals.h"
 
 namespace {
 
@@ -51,6 +53,20 @@ bool useDataFolder(const vx::cli::Options& o, const char* argv0)
     return true;
 }
 
+// A headless run or check asks this between its steps: a SIGTERM or SIGINT
+// ends it there, so that the program ends as usual.
+std::string stopRequested()
+{
+    const int signal = vx::stopSignal();
+    return signal ? "stopped by signal " + std::to_string(signal) : "";
+}
+
+// What a run ended by a signal exits with, as the shell reports a signal.
+int statusAfterStop(int status)
+{
+    return vx::stopSignal() ? 128 + vx::stopSignal() : status;
+}
+
 // The kept best runs, each checked by a headless run (no display needed).
 int listKeptRuns(char** argv)
 {
@@ -58,7 +74,7 @@ int listKeptRuns(char** argv)
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     QApplication::setApplicationName("Velorix");
-    return vx::listRecords(stdout);
+    return statusAfterStop(vx::listRecords(stopRequested));
 }
 
 int playInWindow(int& argc, char** argv, const vx::cli::Options& o)
@@ -84,9 +100,10 @@ int runHeadless(char** argv, const vx::cli::Options& o)
     vx::headless::RunOptions run;
     run.seed = o.seed;
     run.startGui = [&] { app = std::make_unique<QApplication>(qtArgc, argv); };
+    run.stop = stopRequested;
     std::ios::sync_with_stdio(false);
-    if (o.timedemo) return vx::headless::runTimedemo(o.script, std::cout, std::cerr, run);
-    return vx::headless::runFile(o.script, std::cout, std::cerr, run);
+    if (o.timedemo) return statusAfterStop(vx::headless::runTimedemo(o.script, std::cout, std::cerr, run));
+    return statusAfterStop(vx::headless::runFile(o.script, std::cout, std::cerr, run));
 }
 
 } // namespace
@@ -102,6 +119,11 @@ int main(int argc, char** argv)
     }
     const vx::cli::Options& o = cmd.options;
     if (o.help || o.version) return printInfo(o);
+    // From here on SIGTERM and SIGINT end the program by its usual way out
+    // (the runtime folder below is removed), and a file size limit is a
+    // write error the game reports, not the end of the program.
+    vx::catchStopSignals();
+    std::signal(SIGXFSZ, SIG_IGN);
     if (!useDataFolder(o, argv[0])) return 1;
     // Qt warns on every start when the session has no runtime folder (as in
     // CI and on servers); the game makes a private one and removes it at the end.

@@ -6,8 +6,10 @@
 #include <QScreen>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <random>
 
@@ -15,6 +17,8 @@
 #include "app/game.h"
 #include "app/headless_script.h"
 #include "app/recorder.h"
+#include "app/recording_check.h"
+#include "app/recording_file.h"
 #include "app/replay.h"
 #include "ui/clock.h"
 #include "ui/data_folder.h"
@@ -22,6 +26,7 @@
 #include "ui/qt/loop.h"
 #include "ui/qt/player_setup.h"
 #include "ui/qt/sound/qt_sound_output.h"
+#include "ui/qt/stop_notifier.h"
 #include "ui/qt/view.h"
 #include "ui/user_input.h"
 
@@ -29,34 +34,22 @@ namespace vx {
 
 namespace {
 
-std::string bestRunsDir()
-{
-    return (QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/best-runs").toStdString();
-}
-
-// A recording to play back: a file, or the name of a kept run.
-bool loadReplay(const std::string& what, std::vector<vx::headless::ScriptLine>& lines, vx::headless::StartLines& start)
+// A recording to play back: a file, or the name of a kept run. Read whole
+// and checked before the window opens: only a recording (no print, dump or
+// screenshot), within its bounds.
+std::optional<Recording> loadReplay(const std::string& what)
 {
     std::string path = what;
-    if (!std::ifstream(path))
-        if (auto kept = BestRuns(bestRunsDir()).find(what)) path = *kept;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "velorix: cannot open the recording \"%s\" (nor is it a kept run: velorix --records)\n",
-                     what.c_str());
-        return false;
-    }
-    auto parsed = vx::headless::parseScript(in);
-    if (auto* e = std::get_if<vx::headless::ScriptError>(&parsed)) {
-        std::fprintf(stderr, "velorix: %s line %d: %s\n", path.c_str(), e->line, e->message.c_str());
-        return false;
-    }
-    lines = std::move(std::get<std::vector<vx::headless::ScriptLine>>(parsed));
-    if (auto late = vx::headless::readStartLines(lines, start)) {
-        std::fprintf(stderr, "velorix: %s line %d: %s\n", path.c_str(), late->line, late->message.c_str());
-        return false;
-    }
-    return true;
+    struct stat st {};
+    bool missing = ::stat(path.c_str(), &st) != 0 && errno == ENOENT;
+    if (missing)
+        if (auto kept = BestRuns(bestRunsDir()).find(what)) path = *kept, missing = false;
+    std::string error;
+    auto recording = readRecording(path, error);
+    if (!recording)
+        std::fprintf(stderr, "velorix: %s%s\n", error.c_str(),
+                     missing ? " (nor is it a kept run: velorix --records)" : "");
+    return recording;
 }
 
 // The player's Pause and P keys, and closing the main window, are the only
@@ -90,6 +83,18 @@ int runWindowed(int& argc, char** argv, const PlayOptions& options)
     // answers each with an event that wakes the program once more per frame;
     // the game's few changed rectangles a frame go as well the plain way.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+    // A recording goes to a regular file only, and a replay must be one:
+    // both are refused before any window shows.
+    std::optional<Recording> replayed;
+    std::unique_ptr<RecordingFile> recordFile;
+    if (!options.replay.empty() && !(replayed = loadReplay(options.replay))) return 2;
+    if (!options.record.empty()) {
+        std::string error;
+        if (!(recordFile = RecordingFile::create(options.record, error))) {
+            std::fprintf(stderr, "velorix: %s\n", error.c_str());
+            return 2;
+        }
+    }
     const vx::PlayerSettings settings = vx::qt::preparePlay(options.zoom); // before Qt starts
     QApplication qapp(argc, argv);
     QApplication::setApplicationName("Velorix");
@@ -106,13 +111,10 @@ int runWindowed(int& argc, char** argv, const PlayOptions& options)
 
     // A session always runs on a known seed, so that its recording repeats it.
     std::optional<std::uint32_t> seed = options.seed;
-    std::vector<vx::headless::ScriptLine> replayLines;
-    if (!options.replay.empty()) {
-        vx::headless::StartLines start;
-        if (!loadReplay(options.replay, replayLines, start)) return 2;
+    if (replayed) {
         // The recording's own seed and screen, so that it plays as it was made.
-        if (start.seed) seed = start.seed;
-        screenW = start.width, screenH = start.height;
+        if (replayed->start.seed) seed = replayed->start.seed;
+        screenW = replayed->start.width, screenH = replayed->start.height;
     }
     if (!seed) seed = std::random_device{}();
 
@@ -130,18 +132,21 @@ int runWindowed(int& argc, char** argv, const PlayOptions& options)
     std::unique_ptr<Replay> replay;
     std::unique_ptr<Recorder> recorder;
     bool won = false;
-    if (!replayLines.empty() || !options.replay.empty()) {
-        replay = std::make_unique<Replay>(game, clock, std::move(replayLines));
+    // SIGTERM and SIGINT close the main window as the player would.
+    vx::qt::StopNotifier stopSignals([&](int) {
+        if (game.app().terminated()) return;
+        vx::Form& main = *game.app().mainForm();
+        view.runInput({.kind = vx::UserInput::Kind::Close, .form = &main}, [&main] { main.close(); });
+    });
+    if (replayed) {
+        replay = std::make_unique<Replay>(game, clock, std::move(replayed->lines));
         loop.gameTime().setInputs(replay.get());
         loop.onInput = [&game](const vx::UserInput& in) { return replayTakes(game.app(), in); };
     } else {
         // Every windowed session records, so that a win can be kept.
         recorder = std::make_unique<Recorder>(game, clock);
-        std::string error;
-        if (!recorder->open(options.record, *seed, error)) {
-            std::fprintf(stderr, "velorix: %s\n", error.c_str());
-            return 2;
-        }
+        recorder->onWriteError = [](const std::string& why) { std::fprintf(stderr, "velorix: %s\n", why.c_str()); };
+        recorder->open(std::move(recordFile), *seed);
         auto keepWin = [&] {
             const bool now = game.form1().win->visible();
             if (now && !won) {

@@ -2,6 +2,7 @@
 // Playing in real windows: the Qt application, the real clock and sound, the
 // game sized to the primary screen, the view and the real-time loop.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 namespace vx {
@@ -16,7 +17,11 @@ struct PlayOptions {
 // Returns the program's exit code once the main form has closed.
 int runWindowed(int& argc, char** argv, const PlayOptions& options);
 
-// `velorix --records`: lists the kept best runs, each checked headless.
-int listRecords(std::FILE* out);
+// `velorix --records`: lists the kept best runs, each checked headless;
+// `stop` ends the checks (a signal).
+int listRecords(const std::function<std::string()>& stop);
+
+// The folder of the kept best runs: the player's AppDataLocation + "/best-runs".
+std::string bestRunsDir();
 
 } // namespace vx

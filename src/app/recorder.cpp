@@ -1,7 +1,5 @@
 #include "app/recorder.h"
 
-#include <unistd.h>
-
 #include <ctime>
 #include <utility>
 
@@ -66,17 +64,19 @@ Recorder::Expected Recorder::expected(std::string name) const
             }};
 }
 
-Recorder::~Recorder()
-{
-    if (file_) std::fclose(file_);
-}
+Recorder::~Recorder() = default;
 
 bool Recorder::open(const std::string& path, std::uint32_t seed, std::string& error)
 {
-    if (!path.empty() && !(file_ = std::fopen(path.c_str(), "w"))) {
-        error = "cannot write the recording \"" + path + "\"";
-        return false;
-    }
+    std::unique_ptr<vx::RecordingFile> file;
+    if (!path.empty() && !(file = vx::RecordingFile::create(path, error))) return false;
+    open(std::move(file), seed);
+    return true;
+}
+
+void Recorder::open(std::unique_ptr<vx::RecordingFile> file, std::uint32_t seed)
+{
+    file_ = std::move(file);
     char when[32] = "";
     const std::time_t now = std::time(nullptr);
     std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S UTC", std::gmtime(&now));
@@ -84,15 +84,21 @@ bool Recorder::open(const std::string& path, std::uint32_t seed, std::string& er
           "# Check it: velorix --headless --script FILE (status 0: reproduced exactly)\n" + "seed " +
           std::to_string(seed) + "\n" + "screen " + std::to_string(game_.app().screenWidth()) + " " +
           std::to_string(game_.app().screenHeight()) + "\n");
-    return true;
 }
 
 void Recorder::write(const std::string& text)
 {
     text_ += text;
-    if (!file_) return;
-    std::fputs(text.c_str(), file_);
-    std::fflush(file_);
+    if (file_ && !file_->append(text)) fileFailed();
+}
+
+// Said once; the file keeps the whole lines it has.
+void Recorder::fileFailed()
+{
+    if (file_->error().empty() || writeErrorSaid_) return;
+    writeErrorSaid_ = true;
+    if (onWriteError)
+        onWriteError(file_->error() + "; the game goes on, and the file ends at the last line it could hold");
 }
 
 void Recorder::waited(vx::Millis ms)
@@ -205,13 +211,7 @@ void Recorder::finish()
         // The input that ended the program is the runner's last line: the
         // expectations go before it.
         text_.resize(std::size_t(lastInputAt_));
-        if (file_) {
-            std::fflush(file_);
-            if (ftruncate(fileno(file_), lastInputAt_) != 0 || std::fseek(file_, lastInputAt_, SEEK_SET) != 0) {
-                std::fclose(file_);
-                file_ = nullptr;
-            }
-        }
+        if (file_ && !file_->cutTo(std::size_t(lastInputAt_))) fileFailed();
         write(expectations(stateBeforeLastInput_) + lastInput_);
         return;
     }

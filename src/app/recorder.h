@@ -7,13 +7,13 @@
 // runner stops at that line), so a headless run of the recording checks
 // itself: status 0 means the session was reproduced exactly.
 #include <cstdint>
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/recording_file.h"
 #include "ui/clock.h"
 #include "ui/recording_sound.h"
 
@@ -43,6 +43,11 @@ public:
     // Writes the header; with a path, also to that file (created or
     // replaced), false and `error` when it cannot be.
     bool open(const std::string& path, std::uint32_t seed, std::string& error);
+    // The same with a file opened already (or none).
+    void open(std::unique_ptr<vx::RecordingFile> file, std::uint32_t seed);
+    // Called once when the file can no longer be written (a full disk): the
+    // recording in memory goes on, the file ends at its last whole line.
+    std::function<void(const std::string&)> onWriteError;
     // The recording so far, with the game time since the last line written out.
     const std::string& text()
     {
@@ -65,6 +70,7 @@ public:
 private:
     void flushWait();
     void write(const std::string& text);
+    void fileFailed();
 
     vx::Game& game_;
     const vx::VirtualClock& clock_;
@@ -83,14 +89,15 @@ private:
     using State = std::vector<std::optional<std::string>>;
     State state() const;
     std::string expectations(const State& state) const;
-    std::FILE* file_ = nullptr;
+    std::unique_ptr<vx::RecordingFile> file_;
     std::string text_;
     vx::Millis pendingWait_ = 0;
     bool timeSinceInput_ = true; // no input yet, or game time went by after it
-    long lastInputAt_ = -1;      // file offset of the last input line
+    long lastInputAt_ = -1;      // offset of the last input line in the text (and the file)
     std::string lastInput_;      // that line
     State stateBeforeLastInput_;
     bool finished_ = false;
+    bool writeErrorSaid_ = false;
 };
 
 } // namespace vx

@@ -57,7 +57,7 @@ void Replay::run(const ScriptLine& line)
 {
     try {
         if (actions_->run(line.command)) return;
-        // wait, seed and screen are read elsewhere; print, dump and screenshot are skipped.
+        // wait, seed and screen are read elsewhere; a recording has no print, dump or screenshot.
         const auto* e = std::get_if<ExpectCmd>(&line.command);
         if (!e) return;
         ++checked_;

@@ -3,7 +3,8 @@
 // time. Its inputs run at their game times through the same model calls the
 // headless runner makes; its stalls jump the game clock as they did; its
 // expect lines are checked and the end says whether the session was
-// reproduced. print, dump and screenshot lines are skipped.
+// reproduced. It takes only a recording (recording_check.h): no line of it
+// writes anything.
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,7 +1,10 @@
+// Finding the data folder and resolving the game's file names against it.
 #include "ui/data_folder.h"
 
 #include <filesystem>
 #include <system_error>
+
+#include "ui/printable.h"
 
 namespace fs = std::filesystem;
 
@@ -55,7 +58,7 @@ DataFolderResult findDataFolder(const DataSearch& s)
         if (holdsData(abs))
             r.folder = abs;
         else
-            r.error = "no game data in " + abs + " (named by " + how +
+            r.error = "no game data in " + printable(abs, 200) + " (named by " + how +
                       "): " + (fs::is_directory(abs, ec) ? "it holds no Data folder" : "no such folder");
         return r;
     };
@@ -77,7 +80,7 @@ DataFolderResult findDataFolder(const DataSearch& s)
     }
     std::string list;
     for (const std::string& d : r.searched)
-        list += (list.empty() ? "" : ", ") + d;
+        list += (list.empty() ? "" : ", ") + printable(d, 200);
     if (list.empty()) list = "(the program's own folder is unknown)";
     r.error = "cannot find the game data (a folder holding Data); looked in " + list +
               "; name it with --data DIR or VELORIX_DATA";

@@ -42,7 +42,7 @@ struct DataSearch {
 struct DataFolderResult {
     std::string folder;                // the data folder; empty when none was found
     std::vector<std::string> searched; // every folder looked at, in order
-    std::string error;                 // one line for the player when none was found
+    std::string error;                 // one line for the player when none was found (paths made printable)
 };
 
 // --data, else VELORIX_DATA (each taken alone when given: the player chose

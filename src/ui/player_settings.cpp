@@ -1,16 +1,28 @@
+// The player's settings file, read line by line: every good line counts, and
+// each bad one is named with its number (see player_settings.h).
 #include "ui/player_settings.h"
 
-#include <QFileInfo>
-#include <QSettings>
+#include <QFile>
 #include <QStandardPaths>
-#include <QStringList>
+
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <utility>
+
+#include "ui/bounded_file.h"
+#include "ui/printable.h"
 
 namespace vx {
 
 namespace {
+
+// Longer than any settings file a person writes; a larger one is refused whole.
+constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
+// A file full of faults gives this many warnings and a count of the rest.
+constexpr int kMaxWarnings = 20;
+// The longest piece of a line a warning quotes.
+constexpr std::size_t kShownBytes = 120;
 
 std::string joined(const std::vector<KeyChord>& keys)
 {
@@ -20,14 +32,109 @@ std::string joined(const std::vector<KeyChord>& keys)
     return out.empty() ? "no key" : out;
 }
 
-// QSettings hands "Right, D" over as a list and "Right" as one string.
-QStringList wordsOf(const QVariant& v)
+std::string trimmed(const std::string& s)
 {
-    QStringList words = v.toStringList();
-    if (words.isEmpty() && !v.toString().isEmpty()) words << v.toString();
-    for (QString& w : words)
-        w = w.trimmed();
-    words.removeAll(QString());
+    const auto from = s.find_first_not_of(" \t");
+    if (from == std::string::npos) return {};
+    return s.substr(from, s.find_last_not_of(" \t") - from + 1);
+}
+
+std::string shown(const std::string& s)
+{
+    return printable(s, kShownBytes);
+}
+
+// Warnings, at most kMaxWarnings of them, each naming the file and its line.
+class Warnings {
+public:
+    Warnings(const std::function<void(const std::string&)>& warn, std::string where)
+        : warn_(warn), where_(std::move(where))
+    {
+    }
+    ~Warnings()
+    {
+        if (left_ > 0) warn_(where_ + ": " + std::to_string(left_) + " more problems are not shown");
+    }
+    void operator()(int line, const std::string& message)
+    {
+        if (given_ == kMaxWarnings) {
+            ++left_;
+            return;
+        }
+        ++given_;
+        warn_(where_ + (line ? " line " + std::to_string(line) : "") + ": " + message);
+    }
+
+private:
+    const std::function<void(const std::string&)>& warn_;
+    std::string where_;
+    int given_ = 0, left_ = 0;
+};
+
+// One entry of the file: its full name ("zoom", "keys/forward"), its value
+// and the line it stands on.
+struct Entry {
+    std::string value;
+    int line;
+};
+
+// The entries of the file's text; unknown or repeated entries and lines that
+// are no entry are named and left out.
+std::map<std::string, Entry> readEntries(const std::string& text, Warnings& warn)
+{
+    std::vector<std::string> known{"zoom"};
+    for (KeyAction a : KeyBindings::actions())
+        known.push_back("keys/" + KeyBindings::nameOf(a));
+    std::map<std::string, Entry> entries;
+    std::string section; // "" before any [section] and in [General]
+    bool knownSection = true;
+    int number = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(at, end - at);
+        at = end + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        line = trimmed(line);
+        ++number;
+        if (line.empty() || line[0] == ';' || line[0] == '#') continue;
+        if (line[0] == '[') {
+            const std::string name = line.back() == ']' ? trimmed(line.substr(1, line.size() - 2)) : "";
+            knownSection = name == "keys" || name == "General";
+            section = name == "keys" ? "keys/" : "";
+            if (!knownSection) warn(number, "unknown section \"" + shown(line) + "\"; its entries are ignored");
+            continue;
+        }
+        const auto eq = line.find('=');
+        if (eq == std::string::npos) {
+            warn(number, "\"" + shown(line) + "\" is not an entry (write NAME = VALUE); it is ignored");
+            continue;
+        }
+        if (!knownSection) continue;
+        const std::string name = section + trimmed(line.substr(0, eq));
+        // A ";" starts a comment at the end of a line.
+        const std::string value = trimmed(line.substr(eq + 1, line.find(';', eq) - eq - 1));
+        if (std::find(known.begin(), known.end(), name) == known.end()) {
+            warn(number, "unknown entry \"" + shown(name) + "\" is ignored");
+            continue;
+        }
+        const auto [it, isNew] = entries.try_emplace(name, Entry{value, number});
+        if (!isNew)
+            warn(number,
+                 name + " is set twice (first on line " + std::to_string(it->second.line) + "); this line is ignored");
+    }
+    return entries;
+}
+
+std::vector<std::string> wordsOf(const std::string& value)
+{
+    std::vector<std::string> words;
+    for (std::size_t at = 0; at <= value.size();) {
+        std::size_t comma = value.find(',', at);
+        if (comma == std::string::npos) comma = value.size();
+        if (std::string w = trimmed(value.substr(at, comma - at)); !w.empty()) words.push_back(std::move(w));
+        at = comma + 1;
+    }
     return words;
 }
 
@@ -38,53 +145,46 @@ QString playerSettingsPath()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Velorix/velorix.ini";
 }
 
-PlayerSettings loadPlayerSettings(const QString& path, const std::function<void(const std::string&)>& warn)
+PlayerSettings loadPlayerSettings(const QString& path, const std::function<void(const std::string&)>& warnLine)
 {
     PlayerSettings out;
-    if (!QFileInfo::exists(path)) return out;
-    const std::string where = "settings " + path.toStdString() + ": ";
-    QSettings file(path, QSettings::IniFormat);
-    if (file.status() != QSettings::NoError) {
-        warn(where + "the file cannot be read as an INI file; the defaults are used");
+    const std::string file = QFile::encodeName(path).toStdString();
+    const BoundedRead read = readBoundedFile(file, kMaxSettingsBytes);
+    if (read.missing) return out;
+    Warnings warn(warnLine, "settings " + printable(file, 200));
+    if (!read.ok()) {
+        warn(0, "the file " + read.error + "; the defaults are used");
         return out;
     }
+    const std::map<std::string, Entry> entries = readEntries(read.text, warn);
 
-    std::vector<std::string> known{"zoom"};
-    for (KeyAction a : KeyBindings::actions())
-        known.push_back("keys/" + KeyBindings::nameOf(a));
-    for (const QString& key : file.allKeys())
-        if (std::find(known.begin(), known.end(), key.toStdString()) == known.end())
-            warn(where + "unknown entry \"" + key.toStdString() + "\" is ignored");
-
-    if (file.contains("zoom")) {
-        bool ok = false;
-        const int zoom = file.value("zoom").toString().trimmed().toInt(&ok);
-        if (ok && zoom >= kMinZoom && zoom <= kMaxZoom)
-            out.zoom = zoom;
+    if (auto z = entries.find("zoom"); z != entries.end()) {
+        const std::string& v = z->second.value;
+        if (v.size() == 1 && v[0] >= '0' + kMinZoom && v[0] <= '0' + kMaxZoom)
+            out.zoom = v[0] - '0';
         else
-            warn(where + "zoom = " + file.value("zoom").toString().toStdString() +
-                 " is not a whole number from 1 to 4; the zoom stays 1");
+            warn(z->second.line, "zoom = " + shown(v) + " is not a whole number from 1 to 4; the zoom stays 1");
     }
 
     // First each entry by itself, then keys that two commands would share.
     const KeyBindings defaults;
-    std::vector<KeyAction> fromFile;
+    std::vector<std::pair<KeyAction, int>> fromFile; // with their lines
     for (KeyAction a : KeyBindings::actions()) {
-        const QString key = "keys/" + QString::fromStdString(KeyBindings::nameOf(a));
-        if (!file.contains(key)) continue;
-        const QStringList words = wordsOf(file.value(key));
+        const std::string name = "keys/" + KeyBindings::nameOf(a);
+        const auto e = entries.find(name);
+        if (e == entries.end()) continue;
         std::vector<KeyChord> keys;
-        for (const QString& w : words) {
-            const auto chord = parseKeyChord(w.toStdString());
+        for (const std::string& w : wordsOf(e->second.value)) {
+            const auto chord = parseKeyChord(w);
             if (!chord) {
-                warn(where + key.toStdString() + " = " + words.join(", ").toStdString() + ": \"" + w.toStdString() +
-                     "\" is not a key; the default (" + joined(defaults.keys(a)) + ") is used");
+                warn(e->second.line, name + " = " + shown(e->second.value) + ": \"" + shown(w) +
+                                         "\" is not a key; the default (" + joined(defaults.keys(a)) + ") is used");
                 keys = defaults.keys(a);
                 break;
             }
             keys.push_back(*chord);
         }
-        if (keys != defaults.keys(a)) fromFile.push_back(a);
+        if (keys != defaults.keys(a)) fromFile.emplace_back(a, e->second.line);
         out.keys.set(a, keys);
     }
     auto sharedKey = [&out](KeyAction a) -> std::optional<std::pair<KeyChord, KeyAction>> {
@@ -96,10 +196,11 @@ PlayerSettings loadPlayerSettings(const QString& path, const std::function<void(
             }
         return std::nullopt;
     };
-    for (KeyAction a : fromFile)
+    for (auto [a, line] : fromFile)
         if (auto shared = sharedKey(a)) {
-            warn(where + "keys/" + KeyBindings::nameOf(a) + ": " + toString(shared->first) + " already does " +
-                 KeyBindings::nameOf(shared->second) + "; the default (" + joined(defaults.keys(a)) + ") is used");
+            warn(line, "keys/" + KeyBindings::nameOf(a) + ": " + toString(shared->first) + " already does " +
+                           KeyBindings::nameOf(shared->second) + "; the default (" + joined(defaults.keys(a)) +
+                           ") is used");
             out.keys.set(a, defaults.keys(a));
         }
     return out;

@@ -9,8 +9,10 @@
 //   back = Left, A
 //   pause = Pause, P
 //
-// A broken or unknown entry gives one warning line naming it, and the
-// default stands for it.
+// The file is read line by line (a regular file of at most 64 KiB): each
+// broken, unknown or repeated line gives one warning naming its number, the
+// default stands for it, and every good line counts. A ";" starts a comment.
+// A file full of faults gives 20 warnings and the count of the rest.
 #include <QString>
 #include <functional>
 #include <string>

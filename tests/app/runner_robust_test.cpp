@@ -8,10 +8,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <string>
 
-#include "app/headless_printable.h"
 #include "app/headless_script.h"
+#include "ui/printable.h"
 #include "ui/recording_sound.h"
 
 #include "support/run_program.h"
@@ -50,12 +52,20 @@ TEST(RunnerScriptPath, OnlyAReadableRegularFileIsAScript)
         QString path;
         std::string message;
     };
+    const QString fifo = dir.filePath("fifo.vxs"), huge = dir.filePath("huge.vxs");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QFile sparse(huge); // a hole: no disk space, but its size is what counts
+    ASSERT_TRUE(sparse.open(QIODevice::WriteOnly) && sparse.resize(33 << 20));
+    sparse.close();
     const Case cases[] = {
-        {dir.path(), "the script \"" + dir.path().toStdString() + "\" is not a regular file"},
+        {dir.path(), "the script \"" + dir.path().toStdString() + "\" is a folder, not a regular file"},
+        {fifo, "the script \"" + fifo.toStdString() + "\" is not a regular file"},
+        {huge, "the script \"" + huge.toStdString() + "\" is larger than 32 MiB"},
         {"/dev/null", "the script \"/dev/null\" is not a regular file"},
         // A regular file by its kind that cannot be read from its start.
-        {"/proc/self/mem", "cannot read the script"},
-        {dir.filePath("missing.vxs"), "cannot open the script"},
+        {"/proc/self/mem", "the script \"/proc/self/mem\" cannot be read: Input/output error"},
+        {dir.filePath("missing.vxs"),
+         "the script \"" + dir.filePath("missing.vxs").toStdString() + "\" does not exist"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
@@ -64,6 +74,20 @@ TEST(RunnerScriptPath, OnlyAReadableRegularFileIsAScript)
         EXPECT_TRUE(contains(r.err, "velorix: " + c.message)) << r.err;
         EXPECT_EQ(r.out, "");
     }
+}
+
+// An endless standard input is read to the bound, not into all memory.
+TEST(RunnerScriptPath, StandardInputIsReadUpToTheBound)
+{
+    QProcess p;
+    p.setProgram(QStringLiteral(VX_BINARY));
+    p.setArguments({"--headless", "--script", "-"});
+    p.setStandardInputFile("/dev/zero");
+    p.start();
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 2);
+    EXPECT_TRUE(contains(p.readAllStandardError().toStdString(),
+                         "velorix: the script on standard input is larger than 32 MiB"));
 }
 
 // --- output that cannot be written ---------------------------------------------

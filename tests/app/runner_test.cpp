@@ -90,7 +90,14 @@ TEST(RunnerCommandLine, OptionsGiveTheirOutputAndStatus)
         {{"--headless", "--script", "-", "--seed", "-1"}, 2, "", "option --seed needs a whole number"},
         {{"--headless", "--script", "-", "--seed"}, 2, "", "option --seed needs a value"},
         {{"--headless=yes", "--script", "-"}, 2, "", "option --headless takes no value"},
-        {{"--headless", "--script", "/nonexistent/run.vxs"}, 2, "", "cannot open the script \"/nonexistent/run.vxs\""},
+        {{"--headless", "--script", "/nonexistent/run.vxs"},
+         2,
+         "",
+         "the script \"/nonexistent/run.vxs\" does not exist"},
+        // Options that would change nothing are refused.
+        {{"--records", "--zoom", "2"}, 2, "", "--records checks the kept runs as they were made: it takes only --data"},
+        {{"--records", "--seed", "1"}, 2, "", "--records checks the kept runs as they were made: it takes only --data"},
+        {{"--replay", "run.vxs", "--seed", "1"}, 2, "", "--replay plays the recording with its own seed"},
         {{"--headless", "--script", "-", "--seed", "4294967295"}, 0, "", ""},
         {{"--headless", "--script=-", "--seed=0"}, 0, "", ""},
     };

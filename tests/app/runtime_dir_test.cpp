@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -155,4 +156,90 @@ TEST_F(RuntimeDirTest, TheProgramLeavesNothingBehindAndFollowsNoPlantedLink)
     EXPECT_EQ(left, (std::vector<std::string>{planted.filename().string(), "victim"}));
 }
 
+// The real program started in the game folder with `args`, in a session
+// without a runtime folder and with `tmp` as its temporary folder; standard
+// error goes to `errFile`.
+pid_t startGame(const std::vector<std::string>& args, const std::string& tmp, const fs::path& home,
+                const fs::path& errFile)
+{
+    const pid_t pid = ::fork();
+    if (pid != 0) return pid;
+    if (::chdir(VX_GAME_DIR) != 0) ::_exit(126);
+    ::unsetenv("XDG_RUNTIME_DIR");
+    ::setenv("TMPDIR", tmp.c_str(), 1);
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+    if (!std::freopen(errFile.c_str(), "w", stderr) || !std::freopen("/dev/null", "w", stdout)) ::_exit(126);
+    std::vector<char*> argv{const_cast<char*>(VX_BINARY)};
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execv(VX_BINARY, argv.data());
+    ::_exit(127);
+}
+
+// The exit status of `pid` once it ends within `seconds`; -1 if it ended
+// by a signal, -2 if it had to be killed.
+int waitForGame(pid_t pid, int seconds)
+{
+    int status = 0;
+    for (int i = 0; i < seconds * 20; ++i) {
+        if (::waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        ::usleep(50'000);
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+    return -2;
+}
+
+std::string fileText(const fs::path& path)
+{
+    std::ifstream in(path);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// SIGTERM and SIGINT end a headless run between its steps (a long wait is
+// cut short) and the program by its usual way out: the runtime folder goes.
+TEST_F(RuntimeDirTest, AStopSignalEndsAHeadlessRunAndLeavesNothingBehind)
+{
+    const fs::path tmp = root_.path() / "tmp", script = root_.path() / "long.vxs", err = root_.path() / "err.txt";
+    fs::create_directories(tmp);
+    std::ofstream(script) << "wait 86400000\nwait 86400000\nexpect time == 0\n"; // minutes of ticks
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        const pid_t game = startGame({"--headless", "--script", script.string()}, tmp.string(), root_.path(), err);
+        ASSERT_GT(game, 0);
+        ::usleep(700'000);
+        ::kill(game, signal);
+        EXPECT_EQ(waitForGame(game, 20), 128 + signal);
+        const std::string messages = fileText(err);
+        EXPECT_NE(messages.find("script line 1 (time "), std::string::npos) << messages;
+        EXPECT_NE(messages.find("stopped: stopped by signal " + std::to_string(signal)), std::string::npos) << messages;
+        EXPECT_TRUE(fs::is_empty(tmp)) << "the runtime folder is removed";
+    }
+}
+
+// In the window a stop signal closes the game as the player would: the
+// recording ends with its expectations and the close, and a headless run
+// of it reproduces the session.
+TEST_F(RuntimeDirTest, AStopSignalClosesTheWindowedGameAsThePlayerWould)
+{
+    const fs::path tmp = root_.path() / "tmp", record = root_.path() / "run.vxs", err = root_.path() / "err.txt";
+    fs::create_directories(tmp);
+    const pid_t game = startGame({"--seed", "7", "--record", record.string()}, tmp.string(), root_.path(), err);
+    ASSERT_GT(game, 0);
+    // Until the game has run for a while: its recording holds game time.
+    for (int i = 0; i < 200 && fileText(record).find("\nwait ") == std::string::npos; ++i)
+        ::usleep(50'000);
+    ::kill(game, SIGTERM);
+    EXPECT_EQ(waitForGame(game, 30), 0) << fileText(err);
+    const std::string recording = fileText(record);
+    EXPECT_NE(recording.find("\nexpect time == "), std::string::npos) << recording;
+    EXPECT_TRUE(recording.ends_with("\nclose\n")) << recording;
+    EXPECT_TRUE(fs::is_empty(tmp)) << "the runtime folder is removed";
+
+    const pid_t check = startGame({"--headless", "--script", record.string()}, tmp.string(), root_.path(), err);
+    EXPECT_EQ(waitForGame(check, 60), 0) << fileText(err) << recording;
+}
 } // namespace

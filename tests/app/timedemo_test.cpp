@@ -68,7 +68,7 @@ TEST(Timedemo, PlaysLikeAScriptAndPrintsOnlyItsTiming)
          "",
          2,
          -1,
-         "cannot open the script \"/nonexistent/run.vxs\""},
+         "the script \"/nonexistent/run.vxs\" does not exist"},
         {"without --headless", {"--timedemo", "-"}, "", 2, -1, "--timedemo needs --headless"},
         {"with --script as well",
          {"--headless", "--script", "-", "--timedemo", "-"},

@@ -1,7 +1,9 @@
 # The game clock, pause, recording, replay and the kept best runs.
 vx_add_game_test(vx_clock_test
   ${CMAKE_CURRENT_LIST_DIR}/game_time_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/recording_test.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/recording_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/recording_files_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/kept_runs_test.cpp)
 target_link_libraries(vx_clock_test PRIVATE vx_record)
 
 # The recording of a session played in a real X server reproduces it.

@@ -30,6 +30,8 @@ openbox >/dev/null 2>&1 &
 pids+=($!)
 # The player's folders, and a core kept busy all along.
 export XDG_DATA_HOME="$tmp/data" XDG_CONFIG_HOME="$tmp/config" XDG_CACHE_HOME="$tmp/cache"
+# The game killed below leaves its runtime folder here, removed at the end.
+export TMPDIR="$tmp"
 (while :; do :; done) &
 pids+=($!)
 fail() {

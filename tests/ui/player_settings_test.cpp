@@ -1,9 +1,12 @@
 // The player's settings file: key bindings and zoom, and one warning line
-// naming each broken or unknown entry while the default stands for it.
+// naming each broken, unknown or repeated line by its number while the
+// default stands for it and every good line counts.
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -43,7 +46,35 @@ const std::vector<SettingsCase> kCases = {
      1,
      {"Right"},
      {"Pause", "P"},
-     {"keys/forward: P already does pause"}},
+     {"line 2: keys/forward: P already does pause"}},
+    // One broken line costs that line only: the good ones around it count.
+    {"a line that is no entry",
+     "zoom = 2\nthis is not an entry\n[keys]\nforward = D\n",
+     2,
+     {"D"},
+     {"Pause", "P"},
+     {"line 2: \"this is not an entry\" is not an entry"}},
+    {"an entry set twice",
+     "[keys]\nforward = D\npause = Q\nforward = Up\n",
+     1,
+     {"D"},
+     {"Q"},
+     {"line 4: keys/forward is set twice (first on line 2)"}},
+    {"zoom set twice", "zoom = 2\nzoom = 3\n", 2, {"Right"}, {"Pause", "P"}, {"line 2: zoom is set twice"}},
+    {"comments, blanks and a [General] section",
+     "; mine\n# also mine\n\n[General]\nzoom = 3 ; bigger\n[keys]\r\npause = Q\r\n",
+     3,
+     {"Right"},
+     {"Q"},
+     {}},
+    {"an unknown section",
+     "[mouse]\nzoom = 4\n[keys]\nforward = D\n",
+     1,
+     {"D"},
+     {"Pause", "P"},
+     {"line 1: unknown section \"[mouse]\""}},
+    // Bytes from the file are shown escaped: no terminal sequence gets out.
+    {"control bytes in a line", "\x1b[31mred=1\n", 1, {"Right"}, {"Pause", "P"}, {"\"\\x1B[31mred\""}},
 };
 
 class PlayerSettingsTest : public ::testing::TestWithParam<SettingsCase> {};
@@ -92,6 +123,63 @@ TEST(PlayerSettingsFileTest, AMissingFileGivesTheDefaultsSilently)
     EXPECT_EQ(warnings, 0);
     EXPECT_EQ(s.zoom, 1);
     EXPECT_EQ(s.keys.keys(vx::KeyAction::Back), vx::KeyBindings().keys(vx::KeyAction::Back));
+}
+
+// A FIFO, a folder or a file too large is named in one short warning and
+// the defaults stand: nothing hangs, nothing is read whole.
+TEST(PlayerSettingsFileTest, OnlyARegularFileOfBoundedSizeIsRead)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fifo = dir.filePath("fifo.ini"), big = dir.filePath("big.ini");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    {
+        // One line of 1 MiB, as a file full of one value.
+        QFile f(big);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("zoom = " + QByteArray(1 << 20, '7') + "\n");
+    }
+    const struct {
+        QString path;
+        const char* says;
+    } cases[] = {
+        {fifo, "is not a regular file"},
+        {dir.path(), "is a folder"},
+        {big, "is larger than 64 KiB"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> warnings;
+        const vx::PlayerSettings s =
+            vx::loadPlayerSettings(c.path, [&](const std::string& w) { warnings.push_back(w); });
+        EXPECT_EQ(s.zoom, 1);
+        ASSERT_EQ(warnings.size(), 1u) << c.says;
+        EXPECT_NE(warnings[0].find(c.says), std::string::npos) << warnings[0];
+        EXPECT_LT(warnings[0].size(), 400u);
+    }
+}
+
+// A file full of faults gives a bounded number of warnings, each short,
+// and the count of the rest; its good lines still count.
+TEST(PlayerSettingsFileTest, AFileFullOfFaultsGivesABoundedNumberOfWarnings)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("velorix.ini");
+    QByteArray text = "zoom = 2\n";
+    for (int i = 0; i < 1000; ++i)
+        text += "broken " + QByteArray(50, 'x') + "\n";
+    text += "[keys]\npause = " + QByteArray(5000, 'Q') + "\n";
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+    f.close();
+    std::vector<std::string> warnings;
+    const vx::PlayerSettings s = vx::loadPlayerSettings(path, [&](const std::string& w) { warnings.push_back(w); });
+    EXPECT_EQ(s.zoom, 2);
+    ASSERT_EQ(warnings.size(), 21u);
+    EXPECT_NE(warnings[0].find("line 2: "), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings.back().find("981 more problems are not shown"), std::string::npos) << warnings.back();
+    for (const std::string& w : warnings)
+        EXPECT_LT(w.size(), 400u) << w;
 }
 
 TEST(PlayerSettingsFileTest, LivesInTheUsersConfigurationFolder)

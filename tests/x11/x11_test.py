@@ -87,6 +87,10 @@ class XSession:
             "QT_QPA_PLATFORM": "xcb",
             # The game reads no player settings here, and writes none.
             "XDG_CONFIG_HOME": os.path.join(self.tmp, "config"),
+            "XDG_DATA_HOME": os.path.join(self.tmp, "data"),
+            # A game that had to be killed leaves its runtime folder here, not
+            # in the machine's temporary folder.
+            "TMPDIR": self.tmp,
         })
         self.env.pop("QT_SCALE_FACTOR", None)
         def start_wm():
@@ -203,9 +207,9 @@ class Game:
         return w
 
     def close(self):
-        if self.proc.poll() is None:
-            self.proc.kill()
-        self.proc.wait()
+        # SIGTERM ends the game as closing its window does (its runtime
+        # folder goes); only a game that does not end is killed.
+        end(self.proc)
         self.log.close()
 
     def at(self, seconds):

@@ -1,7 +1,8 @@
 #pragma once
-// Text from a script or the command line made safe for a message: control
-// bytes and bytes that are not UTF-8 become \xHH (line ends and tabs \n, \r,
-// \t, as the runner writes values), and long text is cut short.
+// Text from a file, a path, the command line or the environment made safe for
+// a message: control bytes and bytes that are not UTF-8 become \xHH (line ends
+// and tabs \n, \r, \t, as the runner writes values), and long text is cut
+// short. Every message that shows such text passes it through here.
 #include <cstddef>
 #include <string>
 #include <string_view>

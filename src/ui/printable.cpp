@@ -1,4 +1,4 @@
-#include "app/headless_printable.h"
+#include "ui/printable.h"
 
 #include <cstdio>
 
