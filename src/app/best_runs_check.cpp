@@ -31,7 +31,8 @@ protected:
     }
     std::streamsize xsputn(const char* s, std::streamsize n) override
     {
-        text.append(s, std::size_t(std::min<std::streamsize>(n, std::streamsize(kKept - std::min(kKept, text.size())))));
+        text.append(s,
+                    std::size_t(std::min<std::streamsize>(n, std::streamsize(kKept - std::min(kKept, text.size())))));
         return n;
     }
 
@@ -109,7 +110,8 @@ int checkKeptRuns(const BestRuns& runs, const std::string& dir, std::ostream& ou
                 return headless::kStatusStopped;
             }
             if (status != headless::kStatusOk)
-                verdict = "DOES NOT REPRODUCE (status " + std::to_string(status) + ": " + firstLine(messages.text) + ")";
+                verdict =
+                    "DOES NOT REPRODUCE (status " + std::to_string(status) + ": " + firstLine(messages.text) + ")";
         }
         broken += !verdict.empty();
         out << what << (verdict.empty() ? "reproduces" : verdict) << '\n' << std::flush;

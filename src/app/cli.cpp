@@ -217,8 +217,9 @@ std::string helpText()
            "\n"
            "Exit status of a headless run: 0 when the script ran to its end and every\n"
            "expect held; 1 at the first expect that fails; 2 for a bad option or script\n"
-           "line; the program's own status when the game ends during the script.\n"
-           "The script must be a readable regular file (or -). Output that cannot be\n"
+           "line; 128 + the signal when SIGTERM or SIGINT stopped it; the program's\n"
+           "own status when the game ends during the script. The script must be a\n"
+           "readable regular file (or -) of at most 32 MiB. Output that cannot be\n"
            "written (a full disk) stops the run with status 2.\n";
 }
 

@@ -19,11 +19,11 @@ std::optional<std::string> foreign(const Command& command)
     return std::visit(
         [](const auto& c) -> std::optional<std::string> {
             using T = std::decay_t<decltype(c)>;
-            if constexpr (std::is_same_v<T, PrintCmd> || std::is_same_v<T, DumpCmd> ||
-                          std::is_same_v<T, ScreenshotCmd>)
+            if constexpr (std::is_same_v<T, PrintCmd> || std::is_same_v<T, DumpCmd> || std::is_same_v<T, ScreenshotCmd>)
                 return std::string("a recording holds no print, dump or screenshot lines");
             else if constexpr (std::is_same_v<T, KeyCmd>)
-                return c.count == 1 ? std::nullopt : std::optional<std::string>("a recording presses a key once a line");
+                return c.count == 1 ? std::nullopt
+                                    : std::optional<std::string>("a recording presses a key once a line");
             else if constexpr (std::is_same_v<T, ExpectCmd>)
                 return c.op == CompareOp::Equal ? std::nullopt
                                                 : std::optional<std::string>("a recording expects with == only");

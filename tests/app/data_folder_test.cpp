@@ -75,6 +75,12 @@ TEST_F(DataFolders, TheMessageSaysWhatToDo)
     EXPECT_EQ(named.error, "no game data in " + path("empty") + " (named by VELORIX_DATA): it holds no Data folder");
     const auto missing = vx::findDataFolder({path("gone"), "", "", ""});
     EXPECT_EQ(missing.error, "no game data in " + path("gone") + " (named by --data): no such folder");
+    // A name from the environment is shown escaped and cut short: no
+    // terminal sequence gets out.
+    const auto odd = vx::findDataFolder({"", path("\x1b]0;x\x07") + std::string(500, 'd'), "", ""});
+    EXPECT_EQ(odd.error.find('\x1b'), std::string::npos) << odd.error;
+    EXPECT_NE(odd.error.find("\\x1B]0;x\\x07ddd"), std::string::npos) << odd.error;
+    EXPECT_LT(odd.error.size(), 400u) << odd.error;
 }
 
 TEST(DataFile, GameNamesResolveAgainstTheFolderOthersStay)

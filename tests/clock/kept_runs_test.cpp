@@ -11,8 +11,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -70,7 +70,8 @@ TEST(KeptRuns, AKeptRunThatCannotBeReadIsLeftAloneAndNamed)
         {"a folder", [&] { fs::create_directory(path); }, "is a folder, not a regular file"},
         {"no kept run's first line", [&] { std::ofstream(path) << "wait 1\n"; },
          "does not start with the line of a kept training-hard run"},
-        {"another run's first line", [&] { std::ofstream(path) << trainingHard(50).header().replace(17, 8, "levels") << "\n"; },
+        {"another run's first line",
+         [&] { std::ofstream(path) << trainingHard(50).header().replace(17, 8, "levels") << "\n"; },
          "does not start with the line of a kept training-hard run"},
         {"too large",
          [&] {
@@ -197,13 +198,15 @@ TEST(KeptRunsCheck, WritesNothingAndNamesWhatIsNotARecording)
     };
     const std::pair<std::string, std::string> expected[] = {
         {"levels-simple", "CANNOT BE READ: the file is not a regular file"},
-        {"levels-normal", "DOES NOT REPRODUCE (not a recording: the recording \"" + dir +
-                              "/levels-normal.vxs\": line 2: a recording holds no print, dump or screenshot lines (dump))"},
+        {"levels-normal",
+         "DOES NOT REPRODUCE (not a recording: the recording \"" + dir +
+             "/levels-normal.vxs\": line 2: a recording holds no print, dump or screenshot lines (dump))"},
         {"levels-hard", "DOES NOT REPRODUCE (not a recording: the recording \"" + dir +
                             "/levels-hard.vxs\": line 2: more than 6 hours of game time, longer than a recording)"},
         {"training-simple", "DOES NOT REPRODUCE (not a recording: the recording \"" + dir +
                                 "/training-simple.vxs\": line 4: a recording holds no print, dump or screenshot lines "
-                                "(screenshot " + victim + "))"},
+                                "(screenshot " +
+                                victim + "))"},
         {"training-hard", " 2026\\x1B]0;owned\\x07 reproduces"},
     };
     for (const auto& [name, verdict] : expected)

@@ -40,7 +40,8 @@ TEST(RecordingCheck, ARecordingHoldsOnlyTheLinesTheRecorderWrites)
          "type Edit2 a b\ntext Memo1 \"x\\ny\"\ndrag TrackBar1 1\nstall 5\nwindowstate Form3 wsNormal\nmenu N1\n"
          "closeform Form3\nexpect time == 5\nclose\n",
          ""},
-        {"wait 1\nscreenshot /tmp/x.png\n", "line 2: a recording holds no print, dump or screenshot lines (screenshot /tmp/x.png)"},
+        {"wait 1\nscreenshot /tmp/x.png\n",
+         "line 2: a recording holds no print, dump or screenshot lines (screenshot /tmp/x.png)"},
         {"wait 1\nprint time\n", "line 2: a recording holds no print, dump or screenshot lines"},
         {"dump\n", "line 1: a recording holds no print, dump or screenshot lines"},
         {"key Insert 5\n", "line 1: a recording presses a key once a line"},
