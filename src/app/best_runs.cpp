@@ -123,6 +123,7 @@ KeptFile BestRuns::read(const std::string& name) const
     KeptFile f{name, pathOf(name), std::nullopt, {}};
     const BoundedRead file = readBoundedFile(f.path, kMaxRecordingBytes);
     if (!file.ok()) {
+        // A link to nothing holds no run: it is as if there were none.
         f.problem = file.missing ? "" : file.error;
         return f;
     }
@@ -141,7 +142,7 @@ std::vector<KeptFile> BestRuns::files() const
     for (const std::string& name : names()) {
         struct stat st {};
         if (::lstat(pathOf(name).c_str(), &st) != 0) continue;
-        out.push_back(read(name));
+        if (KeptFile f = read(name); f.run || !f.problem.empty()) out.push_back(std::move(f));
     }
     return out;
 }
@@ -181,15 +182,12 @@ bool BestRuns::offer(const KeptRun& run, const std::string& script, std::string&
         return false;
     }
     const std::string path = pathOf(run);
-    if (struct stat st{}; ::lstat(path.c_str(), &st) == 0) {
-        const KeptFile kept = read(run.name());
-        if (!kept.run) {
-            error = "the kept run \"" + printable(path, 200) + "\" " +
-                    (kept.problem.empty() ? std::string("cannot be read") : kept.problem) +
-                    "; it is left alone and this run is not kept";
-            return false;
-        }
-        if (!run.beats(*kept.run)) return false;
+    if (const KeptFile kept = read(run.name()); !kept.problem.empty()) {
+        error = "the kept run \"" + printable(path, 200) + "\" " + kept.problem +
+                "; it is left alone and this run is not kept";
+        return false;
+    } else if (kept.run && !run.beats(*kept.run)) {
+        return false;
     }
     // Written whole beside it, then renamed over the name: the kept run it
     // replaces stays until then, and a link at the name is replaced itself.

@@ -48,7 +48,8 @@ public:
     // Every name a kept run may have, "levels-simple" to "training-hard".
     static std::vector<std::string> names();
 
-    // The kept runs' files there are, readable or not, in the order of names().
+    // The kept runs' files there are, readable or not, in the order of names()
+    // (a link to nothing is none).
     std::vector<KeptFile> files() const;
     // The kept runs that can be read.
     std::vector<KeptRun> list() const;

@@ -52,6 +52,14 @@ TEST(KeptRuns, ALinkAtTheNameIsReplacedNeverWrittenThrough)
     EXPECT_FALSE(fs::is_symlink(dir + "/training-hard.vxs"));
     EXPECT_EQ(readAll(dir + "/training-hard.vxs"), trainingHard(40).header() + "\nwait 2\n");
     EXPECT_EQ(readAll(outside), slower) << "what the link pointed to is untouched";
+
+    // A link to nothing holds no run: it is replaced too.
+    fs::remove(dir + "/training-hard.vxs");
+    fs::create_symlink(home.path().toStdString() + "/gone.vxs", dir + "/training-hard.vxs");
+    EXPECT_TRUE(runs.files().empty());
+    EXPECT_TRUE(runs.offer(trainingHard(45), "wait 3\n", error)) << error;
+    EXPECT_FALSE(fs::is_symlink(dir + "/training-hard.vxs"));
+    EXPECT_FALSE(fs::exists(home.path().toStdString() + "/gone.vxs"));
 }
 
 // A kept run that cannot be read may be faster than any win: it stays, and

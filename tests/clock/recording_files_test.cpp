@@ -159,6 +159,8 @@ TEST(RecordingFile, AWriteThatFailsLeavesWholeLinesAndTheGamePlaysOn)
             fullSize = onDisk.size();
             EXPECT_EQ(onDisk, inMemory);
             EXPECT_TRUE(errors.empty());
+            std::string why;
+            EXPECT_TRUE(vx::parseRecording(onDisk, why)) << "what the recorder writes is a recording: " << why;
             continue;
         }
         ASSERT_GT(fullSize, 1500u) << "each limit falls inside the recording";
