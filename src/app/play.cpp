@@ -83,6 +83,8 @@ int runWindowed(int& argc, char** argv, const PlayOptions& options)
     // answers each with an event that wakes the program once more per frame;
     // the game's few changed rectangles a frame go as well the plain way.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+    // The player's folders are named after the game, before Qt starts too.
+    QApplication::setApplicationName("Velorix");
     // A recording goes to a regular file only, and a replay must be one:
     // both are refused before any window shows.
     std::optional<Recording> replayed;
@@ -97,7 +99,6 @@ int runWindowed(int& argc, char** argv, const PlayOptions& options)
     }
     const vx::PlayerSettings settings = vx::qt::preparePlay(options.zoom); // before Qt starts
     QApplication qapp(argc, argv);
-    QApplication::setApplicationName("Velorix");
     // Desktops match the window to its menu entry and icon by this name.
     QGuiApplication::setDesktopFileName("io.github.velorix.Velorix");
     // Windows come and go as the model says; only the end of the program ends the loop.

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -206,6 +207,9 @@ TEST(RecordingFile, RecordAndReplayTakeOnlyRegularFilesAndRecordings)
     std::ofstream(victim.toStdString()) << "the player's own text\n";
     std::ofstream(shot.toStdString()) << "seed 1\nwait 5000\nscreenshot " << victim.toStdString() << "\n";
     std::ofstream(longer.toStdString()) << "wait 86400000\n";
+    const std::string keptDir = dir.path().toStdString() + "/data/Velorix/best-runs";
+    std::filesystem::create_directories(keptDir);
+    std::filesystem::create_symlink("/dev/zero", keptDir + "/levels-simple.vxs");
     const struct {
         QStringList args;
         std::string err;
@@ -221,6 +225,7 @@ TEST(RecordingFile, RecordAndReplayTakeOnlyRegularFilesAndRecordings)
         {{"--replay", shot}, "line 3: a recording holds no print, dump or screenshot lines"},
         {{"--replay", longer}, "line 1: more than 6 hours of game time"},
         {{"--replay", "no-such-run"}, "does not exist (nor is it a kept run: velorix --records)"},
+        {{"--replay", "levels-simple"}, "the recording \"" + keptDir + "/levels-simple.vxs\" is not a regular file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
