@@ -43,7 +43,7 @@ private:
 std::string row(const std::string& name, const std::string& mode, const std::string& level, const std::string& time,
                 const std::string& score, const std::string& date, const std::string& check)
 {
-    char line[160];
+    char line[256];
     std::snprintf(line, sizeof line, "%-16s %-9s %-7s %6s %6s  %-20s ", name.c_str(), mode.c_str(), level.c_str(),
                   time.c_str(), score.c_str(), date.c_str());
     return line + check;

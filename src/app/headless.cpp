@@ -6,12 +6,13 @@
 #include <QImage>
 #include <QString>
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 
 #include <algorithm>
 #include <exception>
-#include <iostream>
 #include <memory>
 #include <ostream>
 #include <sstream>
@@ -266,18 +267,26 @@ int runFile(const std::string& path, std::ostream& out, std::ostream& err, const
 {
     if (path == "-") {
         // Standard input is read to its end, or to one byte past the bound.
+        // A signal ends a wait for more (the stream's own reads would retry).
         std::string text;
         char buffer[1 << 16];
-        while (text.size() <= kMaxScriptBytes && (std::cin.read(buffer, sizeof buffer) || std::cin.gcount() > 0))
-            text.append(buffer, std::size_t(std::cin.gcount()));
-        if (text.size() > kMaxScriptBytes) {
-            err << kProgram << "the script on standard input is larger than " << byteSize(kMaxScriptBytes) << '\n';
-            return kStatusBadScript;
-        }
-        if (std::cin.bad()) {
-            err << kProgram << "cannot read the script" << (errno ? std::string(": ") + std::strerror(errno) : "")
-                << '\n';
-            return kStatusBadScript;
+        for (;;) {
+            const ssize_t n = ::read(0, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR && !(options.stop && !options.stop().empty())) continue;
+            if (n < 0 && errno == EINTR) {
+                err << kProgram << "stopped while reading the script: " << options.stop() << '\n';
+                return kStatusStopped;
+            }
+            if (n < 0) {
+                err << kProgram << "cannot read the script: " << std::strerror(errno) << '\n';
+                return kStatusBadScript;
+            }
+            if (n == 0) break;
+            text.append(buffer, std::size_t(n));
+            if (text.size() > kMaxScriptBytes) {
+                err << kProgram << "the script on standard input is larger than " << byteSize(kMaxScriptBytes) << '\n';
+                return kStatusBadScript;
+            }
         }
         std::istringstream in(text);
         return run(in, out, err, options);

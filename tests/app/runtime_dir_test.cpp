@@ -160,10 +160,11 @@ TEST_F(RuntimeDirTest, TheProgramLeavesNothingBehindAndFollowsNoPlantedLink)
 // without a runtime folder and with `tmp` as its temporary folder; standard
 // error goes to `errFile`.
 pid_t startGame(const std::vector<std::string>& args, const std::string& tmp, const fs::path& home,
-                const fs::path& errFile)
+                const fs::path& errFile, int input = -1)
 {
     const pid_t pid = ::fork();
     if (pid != 0) return pid;
+    if (input >= 0 && ::dup2(input, 0) < 0) ::_exit(126);
     if (::chdir(VX_GAME_DIR) != 0) ::_exit(126);
     ::unsetenv("XDG_RUNTIME_DIR");
     ::setenv("TMPDIR", tmp.c_str(), 1);
@@ -218,6 +219,17 @@ TEST_F(RuntimeDirTest, AStopSignalEndsAHeadlessRunAndLeavesNothingBehind)
         EXPECT_NE(messages.find("stopped: stopped by signal " + std::to_string(signal)), std::string::npos) << messages;
         EXPECT_TRUE(fs::is_empty(tmp)) << "the runtime folder is removed";
     }
+    // A script read from a terminal or pipe that sends nothing yet: Ctrl+C
+    // still ends the program.
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    const pid_t waiting = startGame({"--headless", "--script", "-"}, tmp.string(), root_.path(), err, pipeEnds[0]);
+    ::close(pipeEnds[0]);
+    ::usleep(700'000);
+    ::kill(waiting, SIGINT);
+    EXPECT_EQ(waitForGame(waiting, 20), 128 + SIGINT) << fileText(err);
+    ::close(pipeEnds[1]);
+    EXPECT_TRUE(fs::is_empty(tmp));
 }
 
 // In the window a stop signal closes the game as the player would: the
