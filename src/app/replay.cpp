@@ -5,6 +5,7 @@
 #include "app/game.h"
 #include "app/headless_actions.h"
 #include "app/headless_items.h"
+#include "ui/printable.h"
 
 namespace vx {
 
@@ -64,7 +65,8 @@ void Replay::run(const ScriptLine& line)
         std::string error;
         auto v = items_->value(e->item, error);
         if (!v) throw LineError{error};
-        if (!compare(*v, e->op, e->value)) throw LineError{line.text + " (actual: " + quoteIfNeeded(*v) + ")"};
+        if (!compare(*v, e->op, e->value))
+            throw LineError{printable(line.text, 200) + " (actual: " + printable(quoteIfNeeded(*v), 200) + ")"};
     } catch (const LineError& e) {
         failures_.push_back("line " + std::to_string(line.number) + ": " + e.message);
     }

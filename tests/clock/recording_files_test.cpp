@@ -21,6 +21,7 @@
 #include "app/headless.h"
 #include "app/recorder.h"
 #include "app/recording_check.h"
+#include "app/replay.h"
 #include "ui/game_time.h"
 #include "ui/recording_sound.h"
 #include "ui/user_input.h"
@@ -177,6 +178,23 @@ TEST(RecordingFile, AWriteThatFailsLeavesWholeLinesAndTheGamePlaysOn)
             EXPECT_EQ(runHeadless(onDisk, err), 0) << err << onDisk;
         }
     }
+}
+
+// What a replay says of a line that failed shows the file's bytes escaped:
+// a recording cannot send terminal sequences.
+TEST(RecordingCheck, AReplayShowsTheFilesBytesEscaped)
+{
+    std::string error;
+    auto recording = vx::parseRecording("wait 10\nexpect time == \x1b]0;x\x07\n", error);
+    ASSERT_TRUE(recording) << error;
+    vx::VirtualClock clock;
+    vx::RecordingSound sound;
+    vx::Game g(clock, sound, 42u, 1280, 1024);
+    vx::Replay replay(g, clock, recording->lines);
+    while (!replay.done())
+        replay.runNext();
+    ASSERT_EQ(replay.failures().size(), 1u);
+    EXPECT_EQ(replay.failures()[0], "line 2: expect time == \\x1B]0;x\\x07 (actual: 0)");
 }
 
 // The program, in the game folder, on the offscreen platform.
