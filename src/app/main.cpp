@@ -67,13 +67,12 @@ int statusAfterStop(int status)
     return vx::stopSignal() ? 128 + vx::stopSignal() : status;
 }
 
-// The kept best runs, each checked by a headless run (no display needed).
-int listKeptRuns(char** argv)
+// The kept best runs, each checked by a headless run. A recording draws
+// nothing, so no Qt application (no display, no fonts) is needed; the name
+// finds the player's folder.
+int listKeptRuns()
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    QApplication::setApplicationName("Velorix");
+    QCoreApplication::setApplicationName("Velorix");
     return statusAfterStop(vx::listRecords(stopRequested));
 }
 
@@ -128,7 +127,7 @@ int main(int argc, char** argv)
     // Qt warns on every start when the session has no runtime folder (as in
     // CI and on servers); the game makes a private one and removes it at the end.
     const vx::RuntimeDir runtimeDir(QDir::tempPath().toStdString());
-    if (o.records) return listKeptRuns(argv);
+    if (o.records) return listKeptRuns();
     if (!o.headless) return playInWindow(argc, argv, o);
     return runHeadless(argv, o);
 }
