@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "ui/printable.h"
+
 namespace vx {
 
 namespace {
@@ -44,7 +46,7 @@ void Application::reportError(const std::string& message)
     if (errorReporter_)
         errorReporter_(message);
     else
-        std::fprintf(stderr, "velorix: %s\n", message.c_str());
+        std::fprintf(stderr, "velorix: %s\n", printable(message, 1000).c_str());
 }
 
 // The clocks that drive the scheduler read paused() and stand still; due

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "ui/printable.h"
 #include "ui/wav_check.h"
 
 namespace vx {
@@ -113,7 +114,7 @@ void QtSoundOutput::play(const std::string& path, unsigned /*flags: always async
     stop();
     refusal_.clear();
     if (!isPlayableWav(path, &refusal_)) {
-        const std::string note = "velorix: not playing \"" + path + "\": " + refusal_;
+        const std::string note = "velorix: not playing \"" + printable(path, 200) + "\": " + refusal_;
         if (refusal_ != "file not found" && noted_.insert(note).second) std::fprintf(stderr, "%s\n", note.c_str());
         if (paused_) resumeWith_.clear();
         return;
