@@ -73,7 +73,7 @@ TEST(RecordingCheck, ARecordingHoldsOnlyTheLinesTheRecorderWrites)
 
 // A session on a game clock that follows a wall clock the test moves, as
 // in the window, recorded to `path`.
-struct Session {
+struct RecordingSession {
     vx::VirtualClock game, wall;
     vx::RecordingSound sound;
     vx::Game g{game, sound, 42u, 1280, 1024};
@@ -81,7 +81,7 @@ struct Session {
     vx::Recorder rec{g, game};
     std::vector<std::string> writeErrors;
 
-    explicit Session(const std::string& path)
+    explicit RecordingSession(const std::string& path)
     {
         rec.onWriteError = [this](const std::string& m) { writeErrors.push_back(m); };
         std::string error;
@@ -142,7 +142,7 @@ TEST(RecordingFile, AWriteThatFailsLeavesWholeLinesAndTheGamePlaysOn)
             rlimit small = saved;
             if (limit) small.rlim_cur = limit;
             ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-            Session s(path);
+            RecordingSession s(path);
             s.play(4100);
             for (int i = 0; i < 30; ++i) {
                 s.key("Insert");
