@@ -58,12 +58,15 @@ PlayerSettings loadPlayerSettings(const QString& path, const std::function<void(
 
     if (file.contains("zoom")) {
         bool ok = false;
-        const int zoom = file.value("zoom").toString().trimmed().toInt(&ok);
-        if (ok && zoom >= kMinZoom && zoom <= kMaxZoom)
+        const QString text = file.value("zoom").toString().trimmed();
+        const int zoom = text.toInt(&ok);
+        if (text == "fit")
+            out.zoom = kZoomFit;
+        else if (ok && zoom >= kMinZoom && zoom <= kMaxZoom)
             out.zoom = zoom;
         else
             warn(where + "zoom = " + file.value("zoom").toString().toStdString() +
-                 " is not a whole number from 1 to 4; the zoom stays 1");
+                 " is neither a whole number from 1 to 4 nor fit; the zoom fits the screen");
     }
 
     // First each entry by itself, then keys that two commands would share.

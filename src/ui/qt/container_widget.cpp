@@ -25,6 +25,9 @@ void ContainerWidget::sync()
 void ContainerWidget::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
+    // Scaled down to fit a small screen, pictures and text are averaged
+    // rather than losing whole rows of pixels; enlarged, they stay sharp.
+    if (devicePixelRatioF() < 1) p.setRenderHint(QPainter::SmoothPixmapTransform);
     host_.painter().paint(p, control_, e->region());
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -155,6 +156,9 @@ struct View::Impl final : WidgetHost {
     std::vector<std::unique_ptr<FormEntry>> forms;
     std::unordered_map<const QObject*, Control*> byWidget; // input widgets back to their controls
     bool applyingWindow = false;
+    // On Wayland the compositor places windows, grants their size, and tells
+    // nobody of a minimised window: the view takes what it grants.
+    const bool compositorDecides = QGuiApplication::platformName().startsWith("wayland");
     bool syncing = false;
     bool syncAgain = false;
     PausedNotice* paused = nullptr; // over the main form's client area
@@ -500,6 +504,12 @@ void View::Impl::showAsModel(FormEntry& fe, bool newFrame)
     }
     const WindowState state = form.windowState();
     const bool reshow = newFrame || !fe.shown || fe.shownState != state || w.isHidden();
+    // A Wayland window cannot be un-minimised by its program, and a size
+    // committed against the state the compositor last configured is a protocol
+    // error: a new state gets a new native window, mapped in that state.
+    if (compositorDecides && reshow && !newFrame && fe.shown && fe.shownState != state &&
+        w.testAttribute(Qt::WA_WState_Created))
+        w.dropNativeWindow();
     switch (state) {
     case WindowState::wsNormal:
         showNormal(fe, reshow);
@@ -553,8 +563,9 @@ void View::Impl::showMaximized(FormEntry& fe, bool reshow)
     freeSize(w);
     if (!reshow) return;
     // Without a window manager nothing would grow the window: fill the
-    // screen ourselves (all of it when there is no frame).
-    if (QScreen* screen = w.screen())
+    // screen ourselves (all of it when there is no frame). A compositor grants
+    // the size itself (below its panels) and any other is refused.
+    if (QScreen* screen = w.screen(); screen && !compositorDecides)
         w.setGeometry(fe.form->borderStyle() == BorderStyle::bsNone ? screen->geometry() : screen->availableGeometry());
     w.showMaximized();
 }
@@ -573,6 +584,18 @@ bool View::Impl::windowMatchesModel(const FormEntry& fe) const
     const Form& form = *fe.form;
     if (!w.isVisible()) return false;
     const Qt::WindowStates s = w.windowState();
+    if (compositorDecides) {
+        // The state the compositor configured, at the size it granted; a
+        // minimised window is never reported, so it is taken as shown.
+        switch (form.windowState()) {
+        case WindowState::wsMinimized:
+            return true;
+        case WindowState::wsNormal:
+            return !(s & Qt::WindowMaximized);
+        case WindowState::wsMaximized:
+            return bool(s & Qt::WindowMaximized);
+        }
+    }
     switch (form.windowState()) {
     case WindowState::wsMinimized:
         return bool(s & Qt::WindowMinimized);
@@ -605,6 +628,11 @@ void View::Impl::settleCheck(FormEntry& fe)
     }
     if (fe.firstAsked.elapsed() >= kSettleGiveUpMs) {
         fe.settling = false; // a window manager that will not: the player's state wins
+        return;
+    }
+    if (compositorDecides) {
+        // A compositor answers a request once: asking again only repeats it.
+        fe.settle->start(kSettleTickMs);
         return;
     }
     // Ask again from scratch: Qt skips a request for the state it believes in.
