@@ -27,13 +27,13 @@ TEST(PlatformChoice, PrefersAReachableXServerUnlessThePlayerNamedAPlatform)
         const char* chosen;
     };
     const Case cases[] = {
-        {"", ":0", "wayland-0", "xcb"},          // a Wayland desktop with XWayland
-        {"", ":0", "", "xcb"},                   // X11
-        {"", ":7", "wayland-0", "wayland"},      // DISPLAY set, nobody there
-        {"", "", "wayland-0", "wayland"},        // native Wayland only
-        {"wayland", ":0", "wayland-0", ""},      // the player's choice stands
-        {"offscreen", "", "", ""},               // so does the tests' one
-        {"", "", "", ""},                        // no display at all: Qt says so
+        {"", ":0", "wayland-0", "xcb"},     // a Wayland desktop with XWayland
+        {"", ":0", "", "xcb"},              // X11
+        {"", ":7", "wayland-0", "wayland"}, // DISPLAY set, nobody there
+        {"", "", "wayland-0", "wayland"},   // native Wayland only
+        {"wayland", ":0", "wayland-0", ""}, // the player's choice stands
+        {"offscreen", "", "", ""},          // so does the tests' one
+        {"", "", "", ""},                   // no display at all: Qt says so
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.asked) + "|" + c.display + "|" + c.wayland);

@@ -12,9 +12,9 @@ namespace {
 struct ZoomCase {
     const char* name;
     int asked;
-    int w, h;          // the screen's usable area
-    double factor;     // what the window is drawn at
-    const char* note;  // a piece of the note, or "" for none
+    int w, h;         // the screen's usable area
+    double factor;    // what the window is drawn at
+    const char* note; // a piece of the note, or "" for none
 };
 
 void PrintTo(const ZoomCase& c, std::ostream* os)

@@ -226,7 +226,8 @@ STATES = {"ws Normal": "RadioButton5", "ws Maximized": "RadioButton6", "ws Minim
 
 def options_script():
     """Skips the intro, then chooses every frame and state with "OK", 2.5 s
-    apart, and ends frameless and maximised on the menu."""
+    apart (a minimised window is restored by the player), and ends frameless
+    and maximised on the menu."""
     lines = ["wait 4000", "click BitBtn33"]
     checked = "CheckBox5"
     steps = [(f, s) for f in FRAMES for s in STATES] + [("bs None", "ws Maximized")]
@@ -236,6 +237,10 @@ def options_script():
             lines.append(f"click {FRAMES[frame]}")
             checked = FRAMES[frame]
         lines += [f"click {STATES[state]}", "click Button1", "wait 2500"]  # "OK"
+        if state == "ws Minimized":
+            # The player brings it back (from a task bar, as a recording
+            # writes it): the game must show it again.
+            lines += ["windowstate Form1 wsNormal", "wait 2500"]
     lines += ["expect Form1.BorderStyle == bsNone", "expect Form1.WindowState == wsMaximized",
               "expect menu.Visible == true"]
     return "\n".join(lines) + "\n"

@@ -506,10 +506,12 @@ void View::Impl::showAsModel(FormEntry& fe, bool newFrame)
     const bool reshow = newFrame || !fe.shown || fe.shownState != state || w.isHidden();
     // A Wayland window cannot be un-minimised by its program, and a size
     // committed against the state the compositor last configured is a protocol
-    // error: a new state gets a new native window, mapped in that state.
-    if (compositorDecides && reshow && !newFrame && fe.shown && fe.shownState != state &&
-        w.testAttribute(Qt::WA_WState_Created))
-        w.dropNativeWindow();
+    // error: a new state gets a new native window, mapped in that state only
+    // (Qt would keep a maximised state beside a new minimised one).
+    if (compositorDecides && reshow && fe.shown && fe.shownState != state) {
+        if (!newFrame && w.testAttribute(Qt::WA_WState_Created)) w.dropNativeWindow();
+        w.setWindowState(Qt::WindowNoState);
+    }
     switch (state) {
     case WindowState::wsNormal:
         showNormal(fe, reshow);
