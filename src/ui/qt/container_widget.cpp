@@ -6,6 +6,7 @@
 
 #include "ui/form.h"
 #include "ui/qt/container_painter.h"
+#include "ui/qt/scaled_painting.h"
 #include "ui/user_input.h"
 
 namespace vx::qt {
@@ -22,12 +23,15 @@ void ContainerWidget::sync()
     update(); // its colour, caption or font may have changed
 }
 
+void ContainerWidget::initPainter(QPainter* painter) const
+{
+    QWidget::initPainter(painter);
+    scaleDown(*this, *painter);
+}
+
 void ContainerWidget::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
-    // Scaled down to fit a small screen, pictures and text are averaged
-    // rather than losing whole rows of pixels; enlarged, they stay sharp.
-    if (devicePixelRatioF() < 1) p.setRenderHint(QPainter::SmoothPixmapTransform);
     host_.painter().paint(p, control_, e->region());
 }
 

@@ -24,6 +24,7 @@
 #include "ui/qt/container_widget.h"
 #include "ui/qt/control_widgets.h"
 #include "ui/qt/paused_notice.h"
+#include "ui/qt/scaled_painting.h"
 #include "ui/user_input.h"
 
 namespace vx::qt {
@@ -283,7 +284,7 @@ void View::Impl::build(FormEntry& fe)
     fe.settle = new QTimer(fe.window.get());
     fe.settle->setSingleShot(true);
     QObject::connect(fe.settle, &QTimer::timeout, fe.window.get(), [this, &fe] { settleCheck(fe); });
-    fe.menuBar = new QMenuBar(fe.window.get());
+    fe.menuBar = new Scaled<QMenuBar>(fe.window.get());
     fe.menuBar->setNativeMenuBar(false);
     fe.menuBar->setFixedHeight(kMenuBarHeight);
     fe.client = new ContainerWidget(*this, form, fe.window.get());
@@ -409,7 +410,8 @@ void View::Impl::syncMenu(FormEntry& fe)
             if (kids.empty()) {
                 actionFor(item, menu->addAction(text));
             } else {
-                QMenu* sub = menu->addMenu(text);
+                QMenu* sub = new Scaled<QMenu>(text, menu);
+                menu->addMenu(sub);
                 sub->setEnabled(item->enabled());
                 fill(sub, item);
             }
@@ -420,7 +422,8 @@ void View::Impl::syncMenu(FormEntry& fe)
         if (kids.empty()) {
             actionFor(top, bar->addAction(qs(top->caption())));
         } else {
-            QMenu* menu = bar->addMenu(qs(top->caption()));
+            QMenu* menu = new Scaled<QMenu>(qs(top->caption()), bar);
+            bar->addMenu(menu);
             menu->setEnabled(top->enabled());
             fill(menu, top);
         }
