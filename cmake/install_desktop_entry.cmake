@@ -47,11 +47,15 @@ if(NOT _on_path)
 endif()
 get_filename_component(_name "${VX_DESKTOP_TEMPLATE}" NAME)
 file(WRITE "${VX_DESKTOP_STAGING}/${_name}" "${_entry}")
-# file(INSTALL) honours DESTDIR and lists the file for the uninstall.
+# file(INSTALL) honours DESTDIR and lists the file for the uninstall; it
+# would keep an entry of another install written within the same second.
+file(REMOVE "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${VX_APPLICATIONS_DIR}/${_name}")
 file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/${VX_APPLICATIONS_DIR}" TYPE FILE
      FILES "${VX_DESKTOP_STAGING}/${_name}")
 
-if(_on_path)
+if(NOT "$ENV{DESTDIR}" STREQUAL "")
+  message(STATUS "Velorix is staged as $ENV{DESTDIR}${_program}, to run as ${_program}")
+elseif(_on_path)
   message(STATUS "Velorix is installed as ${_program} (on PATH: start it with velorix)")
 else()
   message(STATUS "Velorix is installed as ${_program}; that folder is not on PATH, so the menu entry "
