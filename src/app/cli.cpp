@@ -88,8 +88,8 @@ const OptionRow kOptions[] = {
          return std::string();
      }},
     {"--platform", "NAME", "open the window on the Qt platform NAME (xcb, wayland, ...);\n"
-                           "the default is xcb where an X server answers, else\n"
-                           "QT_QPA_PLATFORM or Qt's own choice",
+                           "the default is QT_QPA_PLATFORM when set, else xcb where\n"
+                           "an X server answers, else wayland",
      [](Parsed& p, const std::string& v) {
          p.options.platform = v;
          return needsFile(v, "--platform", "a platform name");
