@@ -90,7 +90,9 @@ int runWindowed(int& argc, char** argv, const PlayOptions& options)
     // answers each with an event that wakes the program once more per frame;
     // the game's few changed rectangles a frame go as well the plain way.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
-    const vx::PlayerSettings settings = vx::qt::preparePlay(options.zoom, options.platform); // before Qt starts
+    const std::optional<vx::PlayerSettings> prepared = vx::qt::preparePlay(options.zoom, options.platform);
+    if (!prepared) return 1; // before Qt starts, which would abort
+    const vx::PlayerSettings& settings = *prepared;
     QApplication qapp(argc, argv);
     QApplication::setApplicationName("Velorix");
     // Desktops match the window to its menu entry and icon by this name.

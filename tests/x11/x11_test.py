@@ -492,10 +492,12 @@ def case_exit(ctx):
 def case_small(ctx):
     """An 800 x 600 screen: without a zoom asked for, the game scales itself
     down to fit (and says so once), the whole menu is on the screen, looks
-    like the headless frame scaled down, and a click on "Exit" ends the game."""
+    like the headless frame scaled down, and a click on "Exit" ends the game.
+    The session's recording reproduces headless."""
     fit = 800 / 1024
+    recording = os.path.join(ctx["tmp"], "small.vxs")
     with XSession(ctx["tmp"], (800, 600)) as s:
-        g = Game(s, ctx["velorix"], ctx["game_dir"], ctx["layout"], zoom=fit)
+        g = Game(s, ctx["velorix"], ctx["game_dir"], ctx["layout"], ["--record", recording], zoom=fit)
         try:
             g.at(SWITCH_S + SETTLE_S)
             g.expect_window({"x": 0, "y": 0, "w": 800, "h": 600, "maximized": True, "frame": 0}, "fitted")
@@ -526,6 +528,8 @@ def case_small(ctx):
             with open(os.path.join(s.tmp, "game.log")) as f:
                 notes = [line for line in f if "scaled down" in line]
             check(len(notes) == 1 and "800 x 600 screen" in notes[0], f"the fit was said {len(notes)} times: {notes}")
+            r = run([ctx["velorix"], "--headless", "--script", recording], cwd=ctx["game_dir"])
+            check(r.returncode == 0, f"the recording did not reproduce (status {r.returncode}): {r.stderr}")
         finally:
             g.close()
 

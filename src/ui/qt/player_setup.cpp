@@ -12,17 +12,26 @@ namespace vx::qt {
 
 namespace {
 
-void choosePlatform(const std::string& option)
+// False, said on standard error, where the only display named does not answer
+// (Qt would abort on it).
+bool choosePlatform(const std::string& option)
 {
     if (!option.empty()) {
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(option));
-        return;
+        return true;
     }
     const PlatformSession session{qEnvironmentVariable("QT_QPA_PLATFORM").toStdString(),
                                   qEnvironmentVariable("DISPLAY").toStdString(),
                                   qEnvironmentVariable("WAYLAND_DISPLAY").toStdString()};
     const std::string chosen = choosePlatform(session, xServerReachable);
-    if (!chosen.empty()) qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(chosen));
+    if (!chosen.empty()) {
+        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(chosen));
+    } else if (session.asked.empty() && !session.display.empty()) {
+        std::fprintf(stderr, "velorix: no X server answers at DISPLAY=%.80s, and there is no Wayland display\n",
+                     session.display.c_str());
+        return false;
+    }
+    return true;
 }
 
 // The primary screen's usable area in the desktop's pixels, from a short-lived
@@ -39,12 +48,12 @@ QSize usableScreen()
 
 } // namespace
 
-PlayerSettings preparePlay(std::optional<int> zoomOption, const std::string& platform)
+std::optional<PlayerSettings> preparePlay(std::optional<int> zoomOption, const std::string& platform)
 {
     PlayerSettings settings = loadPlayerSettings(
         playerSettingsPath(), [](const std::string& line) { std::fprintf(stderr, "velorix: %s\n", line.c_str()); });
     if (zoomOption) settings.zoom = *zoomOption;
-    choosePlatform(platform);
+    if (!choosePlatform(platform)) return std::nullopt;
     const QSize screen = usableScreen();
     const ZoomChoice zoom = chooseZoom(settings.zoom, screen.width(), screen.height());
     if (!zoom.note.empty()) std::fprintf(stderr, "velorix: %s\n", zoom.note.c_str());

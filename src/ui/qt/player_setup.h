@@ -15,7 +15,7 @@ namespace vx::qt {
 // the screen has no room for becomes the largest that fits, or the window
 // scaled down to the screen, said once on standard error. The zoom
 // multiplies the desktop's own scaling (QT_SCALE_FACTOR); the game's
-// coordinates stay.
-PlayerSettings preparePlay(std::optional<int> zoomOption, const std::string& platform);
+// coordinates stay. Nothing where no display answers (said on standard error).
+std::optional<PlayerSettings> preparePlay(std::optional<int> zoomOption, const std::string& platform);
 
 } // namespace vx::qt
