@@ -51,9 +51,14 @@ const KindWidget kEditWidget{
 const KindWidget kMemoWidget{
     .make = [](WidgetHost& host, Control& c, QWidget* parent) -> QWidget* {
         auto* m = new Scaled<QPlainTextEdit>(parent);
-        // The text is painted on the viewport, which the document lays out for.
-        m->setViewport(new Scaled<QWidget>);
-        m->document()->documentLayout()->setPaintDevice(m->viewport());
+        // The text is painted on the viewport, which the document lays out
+        // for; it is set up as the memo's own one was.
+        auto* viewport = new Scaled<QWidget>;
+        viewport->setBackgroundRole(QPalette::Base);
+        viewport->setAutoFillBackground(true);
+        viewport->setCursor(Qt::IBeamCursor);
+        m->setViewport(viewport);
+        m->document()->documentLayout()->setPaintDevice(viewport);
         m->setFrameShape(QFrame::NoFrame);
         // A plain memo: wrapped lines, no scroll bars.
         m->setLineWrapMode(QPlainTextEdit::WidgetWidth);
