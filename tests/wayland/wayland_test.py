@@ -12,7 +12,8 @@ clicks and keys make.
 race      natively: a recorded race plays to its end, the game closes with
           status 0 and says the recording was reproduced
 xwayland  the same through XWayland, which the game picks by itself when an
-          X server answers (QT_QPA_PLATFORM unset)
+          X server answers (QT_QPA_PLATFORM unset); --platform wayland there
+          opens no X window
 options   natively: every frame and window state of the options screen, the
           game still running afterwards, and a screenshot (weston's
           screenshooter) showing the menu where the headless frame does
@@ -154,12 +155,12 @@ class Weston:
 class Game:
     """The windowed game playing a recording in a session."""
 
-    def __init__(self, session, ctx, script, name):
+    def __init__(self, session, ctx, script, name, args=()):
         self.path = os.path.join(ctx["tmp"], name + ".vxs")
         with open(self.path, "w") as f:
             f.write(script)
         self.err = os.path.join(ctx["tmp"], name + ".err")
-        self.proc = subprocess.Popen([ctx["velorix"], "--seed", "1", "--replay", self.path], cwd=ctx["game_dir"],
+        self.proc = subprocess.Popen([ctx["velorix"], "--seed", "1", "--replay", self.path, *args], cwd=ctx["game_dir"],
                                      env=session.env(ctx["tmp"]), stdout=subprocess.DEVNULL,
                                      stderr=open(self.err, "w"))
         _running.append(self.proc)
@@ -202,18 +203,30 @@ def case_race(ctx):
         play_race(w, ctx, "native")
 
 
+def x_window(g, env, seconds):
+    """The game's main window among XWayland's windows, looked for a while."""
+    deadline = time.time() + seconds
+    while time.time() < deadline and g.proc.poll() is None:
+        found = run(["xdotool", "search", "--pid", str(g.proc.pid), "--name", "^Velorix$"], env).stdout.strip()
+        if found:
+            return found
+        time.sleep(0.2)
+    return ""
+
+
 def case_xwayland(ctx):
     with Weston(ctx["tmp"], xwayland=True) as w:
+        env = w.env(ctx["tmp"])
+        # Asked for Wayland, the game opens no X window, and plays there.
+        g = Game(w, ctx, "wait 6000\nclose\n", "asked", ["--platform", "wayland"])
+        check(not x_window(g, env, 5), "--platform wayland opened an X window")
+        status = g.wait(60, "asked")
+        check(status == 0, f"--platform wayland: the game ended with status {status}:\n{g.stderr()[-1500:]}")
+
         script = route(ctx) + "wait 1000\nclose\n"
         g = Game(w, ctx, script, "xwayland")
         # The game chose X11 by itself: its window is an X window of XWayland.
-        env = w.env(ctx["tmp"])
-        found = ""
-        deadline = time.time() + 20
-        while not found and time.time() < deadline and g.proc.poll() is None:
-            found = run(["xdotool", "search", "--pid", str(g.proc.pid), "--name", "^Velorix$"], env).stdout.strip()
-            time.sleep(0.2)
-        check(found, f"the game's window is no X window under XWayland:\n{g.stderr()[-1500:]}")
+        check(x_window(g, env, 20), f"the game's window is no X window under XWayland:\n{g.stderr()[-1500:]}")
         status = g.wait(script_ms(script) / 1000 + 60, "xwayland")
         err = g.stderr()
         check(status == 0, f"xwayland: the game ended with status {status}:\n{err[-1500:]}")
