@@ -155,13 +155,13 @@ class Weston:
 class Game:
     """The windowed game playing a recording in a session."""
 
-    def __init__(self, session, ctx, script, name, args=()):
+    def __init__(self, session, ctx, script, name, args=(), env=None):
         self.path = os.path.join(ctx["tmp"], name + ".vxs")
         with open(self.path, "w") as f:
             f.write(script)
         self.err = os.path.join(ctx["tmp"], name + ".err")
         self.proc = subprocess.Popen([ctx["velorix"], "--seed", "1", "--replay", self.path, *args], cwd=ctx["game_dir"],
-                                     env=session.env(ctx["tmp"]), stdout=subprocess.DEVNULL,
+                                     env=dict(session.env(ctx["tmp"]), **(env or {})), stdout=subprocess.DEVNULL,
                                      stderr=open(self.err, "w"))
         _running.append(self.proc)
         self.started = time.time()
@@ -272,9 +272,22 @@ def layout(ctx):
 def case_options(ctx):
     script = options_script()
     with Weston(ctx["tmp"]) as w:
-        g = Game(w, ctx, script, "options")
+        # The client's side of the protocol goes to standard error.
+        g = Game(w, ctx, script, "options", env={"WAYLAND_DEBUG": "client"})
         time.sleep(script_ms(script) / 1000 + 4)
         err = g.stderr()
+        # Each window asks for its state when it is shown (Qt asks twice) and
+        # never again: a game asking the compositor for more would repeat it.
+        # (An id is used again once its window is destroyed.)
+        asks, most = {}, 0
+        for toplevel, request in re.findall(r"-> (xdg_toplevel@\d+)\.(\w+)\(", err):
+            if request == "destroy":
+                asks.pop(toplevel, None)
+            elif request in ("set_maximized", "unset_maximized", "set_minimized"):
+                asks[toplevel] = asks.get(toplevel, 0) + 1
+                most = max(most, asks[toplevel])
+        check(most > 0, "no window state was asked for (no protocol log)")
+        check(most <= 3, f"a window asked for its state {most} times")
         check(g.proc.poll() is None, f"the game ended during the options (status {g.proc.poll()}):\n{err[-1500:]}")
         check("did not reproduce" not in err, f"an expectation failed:\n{err[-1500:]}")
         shot = w.screenshot(os.path.join(ctx["tmp"], "weston.png"))
