@@ -1,5 +1,9 @@
 #include "ui/qt/platform_choice.h"
 
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPluginLoader>
 #include <fcntl.h>
 #include <netdb.h>
 #include <poll.h>
@@ -7,8 +11,10 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 
 namespace vx::qt {
@@ -89,6 +95,48 @@ bool xServerReachable(const std::string& display)
         return unixConnects(path, true) || unixConnects(path, false);
     }
     return tcpConnects(host, 6000 + std::stoi(number));
+}
+
+std::string platformProblem(const std::string& platform, const std::vector<std::string>& known)
+{
+    if (platform.find(';') != std::string::npos) return "";
+    const std::string name = platform.substr(0, platform.find(':')); // "vnc:size=800x600"
+    if (std::find(known.begin(), known.end(), name) == known.end()) {
+        std::string list;
+        for (const std::string& k : known)
+            list += (list.empty() ? "" : ", ") + k;
+        return "there is no Qt platform \"" + name.substr(0, 80) + "\" here" +
+               (list.empty() ? std::string() : " (there are: " + list + ")");
+    }
+    auto env = [](const char* variable) {
+        const char* v = std::getenv(variable);
+        return std::string(v ? v : "");
+    };
+    if (name == "xcb" && !xServerReachable(env("DISPLAY")))
+        return "no X server answers at DISPLAY=" + env("DISPLAY").substr(0, 80);
+    if (name.starts_with("wayland")) {
+        std::string socket = env("WAYLAND_DISPLAY");
+        if (socket.empty()) socket = "wayland-0";
+        if (!socket.starts_with("/")) socket = env("XDG_RUNTIME_DIR") + "/" + socket;
+        if (!unixConnects(socket, false)) return "no Wayland compositor answers at " + socket.substr(0, 120);
+    }
+    return "";
+}
+
+std::vector<std::string> knownPlatforms(const std::vector<std::string>& pluginDirs)
+{
+    std::vector<std::string> keys;
+    for (const std::string& dir : pluginDirs) {
+        const QDir platforms(QString::fromStdString(dir) + "/platforms");
+        for (const QString& file : platforms.entryList(QDir::Files)) {
+            // The metadata is read from the file; the library is not loaded.
+            const QJsonObject meta = QPluginLoader(platforms.filePath(file)).metaData();
+            for (const QJsonValue& key : meta.value("MetaData").toObject().value("Keys").toArray())
+                if (key.isString() && std::find(keys.begin(), keys.end(), key.toString().toStdString()) == keys.end())
+                    keys.push_back(key.toString().toStdString());
+        }
+    }
+    return keys;
 }
 
 } // namespace vx::qt

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QScreen>
 #include <cstdio>
 
@@ -12,23 +13,28 @@ namespace vx::qt {
 
 namespace {
 
-// False, said on standard error, where the only display named does not answer
-// (Qt would abort on it).
+// False, said on standard error, where the window cannot open on the
+// platform asked for or chosen (Qt would abort).
 bool choosePlatform(const std::string& option)
 {
-    if (!option.empty()) {
-        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(option));
-        return true;
-    }
+    if (!option.empty()) qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(option));
     const PlatformSession session{qEnvironmentVariable("QT_QPA_PLATFORM").toStdString(),
                                   qEnvironmentVariable("DISPLAY").toStdString(),
                                   qEnvironmentVariable("WAYLAND_DISPLAY").toStdString()};
     const std::string chosen = choosePlatform(session, xServerReachable);
-    if (!chosen.empty()) {
-        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(chosen));
-    } else if (session.asked.empty() && !session.display.empty()) {
+    if (!chosen.empty()) qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(chosen));
+    const std::string platform = chosen.empty() ? session.asked : chosen;
+    if (platform.empty()) {
+        if (session.display.empty()) return true; // Qt's own choice
         std::fprintf(stderr, "velorix: no X server answers at DISPLAY=%.80s, and there is no Wayland display\n",
                      session.display.c_str());
+        return false;
+    }
+    std::vector<std::string> pluginDirs{QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString()};
+    for (const QString& dir : qEnvironmentVariable("QT_PLUGIN_PATH").split(':', Qt::SkipEmptyParts))
+        pluginDirs.push_back(dir.toStdString());
+    if (const std::string problem = platformProblem(platform, knownPlatforms(pluginDirs)); !problem.empty()) {
+        std::fprintf(stderr, "velorix: the game window cannot open: %s\n", problem.c_str());
         return false;
     }
     return true;
