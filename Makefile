@@ -17,6 +17,9 @@ PACKAGES += dpkg-dev file desktop-file-utils appstream lintian man-db
 PACKAGES += xvfb openbox xdotool x11-utils imagemagick python3
 # Ninja schedules both cores better than make; clang-format 14 keeps the layout.
 PACKAGES += ninja-build clang-format
+# The tests in a real Wayland compositor: weston (headless), Qt's Wayland
+# platform, and XWayland for X11 programs under it.
+PACKAGES += weston qt6-wayland xwayland
 
 .PHONY: run test build deps configure bench clean format format-check
 

@@ -71,8 +71,16 @@ foreach(size ${VX_ICON_SIZES})
   install(FILES ${VX_ICON_DIR}/hicolor/${size}x${size}/apps/${VX_APP_ID}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps COMPONENT velorix)
 endforeach()
-install(FILES ${VX_DIST}/${VX_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT velorix)
 install(FILES ${VX_DIST}/${VX_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT velorix)
 install(FILES ${CMAKE_BINARY_DIR}/dist/velorix.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT velorix)
 install(FILES ${VX_DIST}/copyright ${CMAKE_BINARY_DIR}/dist/changelog.gz
         DESTINATION ${VX_DOC_DIR} COMPONENT velorix)
+
+# The desktop entry, written at install time (its Exec depends on where the
+# program went), and the last word of the install: where the program is.
+install(CODE "set(VX_BINDIR \"${CMAKE_INSTALL_BINDIR}\")
+set(VX_APPLICATIONS_DIR \"${CMAKE_INSTALL_DATADIR}/applications\")
+set(VX_DESKTOP_TEMPLATE \"${VX_DIST}/${VX_APP_ID}.desktop\")
+set(VX_DESKTOP_STAGING \"${CMAKE_BINARY_DIR}/dist\")"
+        COMPONENT velorix)
+install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/install_desktop_entry.cmake COMPONENT velorix)

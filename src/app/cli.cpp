@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "app/headless_script.h"
+#include "ui/zoom.h"
 
 namespace vx::cli {
 
@@ -72,13 +73,26 @@ const OptionRow kOptions[] = {
          p.options.dataDir = v;
          return needsFile(v, "--data", "a folder name");
      }},
-    {"--zoom", "N", "draw the game window N times larger (1 to 4); the default\n"
-                    "is the zoom of the settings file, else 1",
+    {"--zoom", "N", "draw the game window N times larger (1 to 4), or \"fit\": scaled\n"
+                    "down to the screen where it does not fit at 1; a zoom the\n"
+                    "screen has no room for becomes the largest that fits; the\n"
+                    "default is the zoom of the settings file, else fit",
      [](Parsed& p, const std::string& v) {
+         if (v == "fit") {
+             p.options.zoom = kZoomFit;
+             return std::string();
+         }
          if (v.size() != 1 || v[0] < '1' || v[0] > '4')
-             return "option --zoom needs a whole number from 1 to 4, not \"" + v + "\"";
+             return "option --zoom needs a whole number from 1 to 4 or fit, not \"" + v + "\"";
          p.options.zoom = v[0] - '0';
          return std::string();
+     }},
+    {"--platform", "NAME", "open the window on the Qt platform NAME (xcb, wayland, ...);\n"
+                           "the default is QT_QPA_PLATFORM when set, else xcb where\n"
+                           "an X server answers, else wayland",
+     [](Parsed& p, const std::string& v) {
+         p.options.platform = v;
+         return needsFile(v, "--platform", "a platform name");
      }},
     {"--record", "FILE", "play and write the session to FILE as a script that a\n"
                          "headless run checks (status 0: reproduced exactly)",
@@ -149,6 +163,7 @@ std::string checkTogether(Parsed& parsed)
     if (o.records && (o.seed || o.zoom))
         return "--records checks the kept runs as they were made: it takes only --data";
     if (!o.replay.empty() && o.seed) return "--replay plays the recording with its own seed: give no --seed";
+    if (o.headless && !o.platform.empty()) return "--platform is for the game window, not --headless";
     return "";
 }
 
@@ -190,7 +205,8 @@ ParseResult parse(int argc, char** argv)
 
 std::string helpText()
 {
-    return "Usage: velorix [--seed N] [--zoom N] [--data DIR] [--record FILE | --replay FILE]\n"
+    return "Usage: velorix [--seed N] [--zoom N|fit] [--platform NAME] [--data DIR]\n"
+           "               [--record FILE | --replay FILE]\n"
            "       velorix --records [--data DIR]\n"
            "       velorix --headless --script FILE [--seed N] [--data DIR]\n"
            "       velorix --headless --timedemo FILE [--seed N] [--data DIR]\n"

@@ -15,7 +15,8 @@ struct Options {
     std::optional<std::uint32_t> seed; // --seed N
     std::string dataDir;               // --data DIR: the folder holding Data/
     bool timedemo = false;             // --timedemo FILE: `script` played as fast as it can, timed
-    std::optional<int> zoom;           // --zoom N: the window drawn N (1 to 4) times larger
+    std::optional<int> zoom;           // --zoom N: the window drawn N (1 to 4) times larger, or kZoomFit
+    std::string platform;              // --platform NAME: the Qt platform of the window
     // Recording and replay (the windowed game), and the kept best runs.
     std::string record;   // --record FILE
     std::string replay;   // --replay FILE or the name of a kept run

@@ -20,10 +20,10 @@
 namespace {
 
 // Qt aborts without a word of ours when it finds no display; say why first.
-bool haveDisplay()
+bool haveDisplay(const vx::cli::Options& o)
 {
-    return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY") ||
-           qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    return !o.platform.empty() || qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ||
+           qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
 }
 
 // --help and --version. Output to a full disk or a closed pipe is a failure,
@@ -78,13 +78,13 @@ int listKeptRuns()
 
 int playInWindow(int& argc, char** argv, const vx::cli::Options& o)
 {
-    if (!haveDisplay()) {
+    if (!haveDisplay(o)) {
         std::fputs("velorix: there is no display to open the game window on (DISPLAY is not set).\n"
                    "Run it in a desktop session, or headless: velorix --headless --script FILE\n",
                    stderr);
         return 1;
     }
-    return vx::runWindowed(argc, argv, {o.seed, o.record, o.replay, o.zoom});
+    return vx::runWindowed(argc, argv, {o.seed, o.record, o.replay, o.zoom, o.platform});
 }
 
 int runHeadless(char** argv, const vx::cli::Options& o)

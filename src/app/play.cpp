@@ -97,7 +97,9 @@ int runWindowed(int& argc, char** argv, const PlayOptions& options)
             return 2;
         }
     }
-    const vx::PlayerSettings settings = vx::qt::preparePlay(options.zoom); // before Qt starts
+    const std::optional<vx::PlayerSettings> prepared = vx::qt::preparePlay(options.zoom, options.platform);
+    if (!prepared) return 1; // before Qt starts, which would abort
+    const vx::PlayerSettings& settings = *prepared;
     QApplication qapp(argc, argv);
     // Desktops match the window to its menu entry and icon by this name.
     QGuiApplication::setDesktopFileName("io.github.velorix.Velorix");

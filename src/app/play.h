@@ -12,6 +12,7 @@ struct PlayOptions {
     std::string record;      // write the session to this file
     std::string replay;      // play this recording (or kept run) back instead
     std::optional<int> zoom; // --zoom, over the player's settings file
+    std::string platform;    // --platform: the Qt platform, over the game's own choice
 };
 
 // Returns the program's exit code once the main form has closed.

@@ -160,10 +160,13 @@ PlayerSettings loadPlayerSettings(const QString& path, const std::function<void(
 
     if (auto z = entries.find("zoom"); z != entries.end()) {
         const std::string& v = z->second.value;
-        if (v.size() == 1 && v[0] >= '0' + kMinZoom && v[0] <= '0' + kMaxZoom)
+        if (v == "fit")
+            out.zoom = kZoomFit;
+        else if (v.size() == 1 && v[0] >= '0' + kMinZoom && v[0] <= '0' + kMaxZoom)
             out.zoom = v[0] - '0';
         else
-            warn(z->second.line, "zoom = " + shown(v) + " is not a whole number from 1 to 4; the zoom stays 1");
+            warn(z->second.line,
+                 "zoom = " + shown(v) + " is neither a whole number from 1 to 4 nor fit; the zoom fits the screen");
     }
 
     // First each entry by itself, then keys that two commands would share.

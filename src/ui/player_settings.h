@@ -2,7 +2,7 @@
 // The player's settings file, read only by the windowed game: an INI file in
 // the user's configuration folder that binds keys and sets the zoom.
 //
-//   zoom = 2                 ; the window drawn 1 to 4 times larger
+//   zoom = 2                 ; the window drawn 1 to 4 times larger, or "fit"
 //   [keys]
 //   forward = Right, D       ; each replaces the added keys of its command
 //   turbo = Ctrl+Right
@@ -18,12 +18,14 @@
 #include <string>
 
 #include "ui/player_keys.h"
+#include "ui/zoom.h"
 
 namespace vx {
 
 struct PlayerSettings {
     KeyBindings keys;
-    int zoom = 1;
+    // kZoomFit: zoom 1, scaled down where the screen is too small for it.
+    int zoom = kZoomFit;
 };
 
 constexpr int kMinZoom = 1;

@@ -1,4 +1,4 @@
-// The playing-comfort options of the program: --zoom on the command line, and
+// The playing-comfort options of the program: --zoom and --platform on the command line, and
 // the added keys in a headless script (the same key path as the window).
 #include <gtest/gtest.h>
 
@@ -8,34 +8,40 @@
 
 #include "app/cli.h"
 #include "app/headless.h"
+#include "ui/zoom.h"
 
 namespace {
 
 struct ZoomCase {
     std::vector<std::string> args;
-    int zoom;          // 0: a usage error
+    int zoom;          // kError: a usage error
     const char* error; // a piece of the message
 };
 
-TEST(ZoomOption, TakesAWholeNumberFrom1To4ForTheWindowOnly)
+constexpr int kError = -1;
+
+TEST(ZoomOption, TakesAWholeNumberFrom1To4OrFitForTheWindowOnly)
 {
     const ZoomCase cases[] = {
+        {{"--zoom", "fit"}, vx::kZoomFit, ""},
+        {{"--zoom=fit"}, vx::kZoomFit, ""},
+        {{"--zoom", "Fit"}, kError, "from 1 to 4 or fit, not \"Fit\""},
         {{"--zoom", "1"}, 1, ""},
         {{"--zoom", "4"}, 4, ""},
         {{"--zoom=2", "--seed", "3"}, 2, ""},
-        {{"--zoom", "0"}, 0, "option --zoom needs a whole number from 1 to 4, not \"0\""},
-        {{"--zoom", "5"}, 0, "not \"5\""},
-        {{"--zoom", "2.5"}, 0, "not \"2.5\""},
-        {{"--zoom", "-1"}, 0, "not \"-1\""},
-        {{"--zoom", "12"}, 0, "not \"12\""},
-        {{"--zoom="}, 0, "not \"\""},
-        {{"--zoom"}, 0, "option --zoom needs a value"},
-        {{"--headless", "--script", "-", "--zoom", "2"}, 0, "--zoom is for the game window"},
+        {{"--zoom", "0"}, kError, "option --zoom needs a whole number from 1 to 4 or fit, not \"0\""},
+        {{"--zoom", "5"}, kError, "not \"5\""},
+        {{"--zoom", "2.5"}, kError, "not \"2.5\""},
+        {{"--zoom", "-1"}, kError, "not \"-1\""},
+        {{"--zoom", "12"}, kError, "not \"12\""},
+        {{"--zoom="}, kError, "not \"\""},
+        {{"--zoom"}, kError, "option --zoom needs a value"},
+        {{"--headless", "--script", "-", "--zoom", "2"}, kError, "--zoom is for the game window"},
     };
     for (const ZoomCase& c : cases) {
         const vx::cli::ParseResult r = vx::cli::parse(c.args);
         SCOPED_TRACE(c.args.back());
-        if (c.zoom) {
+        if (c.zoom != kError) {
             ASSERT_TRUE(r.ok()) << r.error;
             EXPECT_EQ(r.options.zoom, c.zoom);
         } else {
@@ -45,6 +51,18 @@ TEST(ZoomOption, TakesAWholeNumberFrom1To4ForTheWindowOnly)
     }
     EXPECT_FALSE(vx::cli::parse(std::vector<std::string>{}).options.zoom) << "no zoom unless asked";
     EXPECT_NE(vx::cli::helpText().find("--zoom N"), std::string::npos);
+}
+
+TEST(PlatformOption, NamesTheWindowsPlatformForTheWindowOnly)
+{
+    auto r = vx::cli::parse(std::vector<std::string>{"--platform", "wayland"});
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.options.platform, "wayland");
+    EXPECT_EQ(vx::cli::parse(std::vector<std::string>{}).options.platform, "") << "the game's own choice unless asked";
+    r = vx::cli::parse(std::vector<std::string>{"--platform="});
+    EXPECT_NE(r.error.find("--platform needs a platform name"), std::string::npos) << r.error;
+    r = vx::cli::parse(std::vector<std::string>{"--headless", "--script", "-", "--platform", "xcb"});
+    EXPECT_NE(r.error.find("--platform is for the game window"), std::string::npos) << r.error;
 }
 
 std::string run(const std::string& script, int& status)

@@ -52,6 +52,13 @@ head -c 8 "$play/dead.png" 2>/dev/null | od -An -c | grep -q 'P   N   G' || fail
 # --- The desktop entry, its icon, the metadata and the manual page.
 desktop="$prefix/share/applications/$id.desktop"
 desktop-file-validate "$desktop" || fail "desktop-file-validate $desktop"
+# The prefix is not on PATH: the entry names the program by its full path
+# (desktops hide an entry whose program they cannot find), and the install
+# says where the program went.
+grep -qx "Exec=$exe" "$desktop" || fail "the desktop entry does not start $exe: $(grep Exec "$desktop")"
+grep -q "^TryExec=" "$desktop" && ! grep -qx "TryExec=$exe" "$desktop" && fail "TryExec names another program"
+grep -q "Velorix is installed as $exe; that folder is not on PATH" "$tmp/install.log" ||
+    fail "the install does not say where the program went: $(tail -2 "$tmp/install.log")"
 grep -qx "Icon=$id" "$desktop" || fail "the desktop entry names another icon"
 for size in 16 24 32 48 64 128 256; do
     png="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
@@ -75,6 +82,20 @@ else
 fi
 [ -s "$prefix/share/doc/velorix/copyright" ] || fail "no copyright file"
 "$exe" --help | grep -q VELORIX_DATA || fail "--help does not give the data search order"
+
+# --- Where the program is found on PATH the entry names it plainly; a folder
+# with blanks is quoted as desktop entries quote.
+PATH="$prefix/bin:$PATH" cmake --install "$build" --prefix "$prefix" --component velorix >"$tmp/install2.log"
+grep -qx "Exec=velorix" "$desktop" || fail "on PATH: $(grep Exec "$desktop")"
+grep -q "Velorix is installed as $exe (on PATH" "$tmp/install2.log" || fail "on PATH: $(tail -1 "$tmp/install2.log")"
+blank="$tmp/my games"
+cmake --install "$build" --prefix "$blank" --component velorix >/dev/null
+entry="$blank/share/applications/$id.desktop"
+desktop-file-validate "$entry" || fail "desktop-file-validate $entry"
+grep -qx "Exec=\"$blank/bin/velorix\"" "$entry" || fail "a folder with blanks: $(grep Exec "$entry")"
+DESTDIR="" cmake -DBUILD="$build" -DCOMPONENT=velorix -P "$src/cmake/uninstall.cmake" >/dev/null
+[ -e "$blank" ] && fail "left behind after uninstall: $(find "$blank")"
+cmake --install "$build" --prefix "$prefix" --component velorix >"$tmp/install.log"
 
 # --- Without its data the program says where it looked, before any window.
 mkdir -p "$tmp/lonely/bin" "$tmp/empty"

@@ -29,21 +29,34 @@ void PrintTo(const SettingsCase& c, std::ostream* os)
 }
 
 const std::vector<SettingsCase> kCases = {
-    {"empty file", "", 1, {"Right"}, {"Pause", "P"}, {}},
+    {"empty file", "", vx::kZoomFit, {"Right"}, {"Pause", "P"}, {}},
     {"everything set",
      "zoom=3\n[keys]\nforward=D, Up\nturbo=Ctrl+D\nback=A\npause=Space\n",
      3,
      {"D", "Up"},
      {"Space"},
      {}},
-    {"empty entry unbinds", "[keys]\nforward=\n", 1, {}, {"Pause", "P"}, {}},
-    {"zoom out of range", "zoom=5\n", 1, {"Right"}, {"Pause", "P"}, {"zoom = 5"}},
-    {"zoom not a number", "zoom=big\n", 1, {"Right"}, {"Pause", "P"}, {"zoom = big"}},
-    {"unknown key name", "[keys]\nforward=Right, Wheee\npause=Q\n", 1, {"Right"}, {"Q"}, {"\"Wheee\" is not a key"}},
-    {"unknown entry", "colour=red\n[keys]\nfly=F\n", 1, {"Right"}, {"Pause", "P"}, {"\"colour\"", "\"keys/fly\""}},
+    {"empty entry unbinds", "[keys]\nforward=\n", vx::kZoomFit, {}, {"Pause", "P"}, {}},
+    {"zoom out of range", "zoom=5\n", vx::kZoomFit, {"Right"}, {"Pause", "P"}, {"zoom = 5"}},
+    {"zoom fit", "zoom = fit\n", vx::kZoomFit, {"Right"}, {"Pause", "P"}, {}},
+    {"zoom 1 is kept", "zoom=1\n", 1, {"Right"}, {"Pause", "P"}, {}},
+    {"zoom 0 is no zoom", "zoom=0\n", vx::kZoomFit, {"Right"}, {"Pause", "P"}, {"zoom = 0"}},
+    {"zoom not a number", "zoom=big\n", vx::kZoomFit, {"Right"}, {"Pause", "P"}, {"zoom = big"}},
+    {"unknown key name",
+     "[keys]\nforward=Right, Wheee\npause=Q\n",
+     vx::kZoomFit,
+     {"Right"},
+     {"Q"},
+     {"\"Wheee\" is not a key"}},
+    {"unknown entry",
+     "colour=red\n[keys]\nfly=F\n",
+     vx::kZoomFit,
+     {"Right"},
+     {"Pause", "P"},
+     {"\"colour\"", "\"keys/fly\""}},
     {"key shared by two commands",
      "[keys]\nforward=P\n",
-     1,
+     vx::kZoomFit,
      {"Right"},
      {"Pause", "P"},
      {"line 2: keys/forward: P already does pause"}},
@@ -121,7 +134,7 @@ TEST(PlayerSettingsFileTest, AMissingFileGivesTheDefaultsSilently)
     const vx::PlayerSettings s =
         vx::loadPlayerSettings(dir.filePath("none.ini"), [&](const std::string&) { ++warnings; });
     EXPECT_EQ(warnings, 0);
-    EXPECT_EQ(s.zoom, 1);
+    EXPECT_EQ(s.zoom, vx::kZoomFit);
     EXPECT_EQ(s.keys.keys(vx::KeyAction::Back), vx::KeyBindings().keys(vx::KeyAction::Back));
 }
 
@@ -151,7 +164,7 @@ TEST(PlayerSettingsFileTest, OnlyARegularFileOfBoundedSizeIsRead)
         std::vector<std::string> warnings;
         const vx::PlayerSettings s =
             vx::loadPlayerSettings(c.path, [&](const std::string& w) { warnings.push_back(w); });
-        EXPECT_EQ(s.zoom, 1);
+        EXPECT_EQ(s.zoom, vx::kZoomFit);
         ASSERT_EQ(warnings.size(), 1u) << c.says;
         EXPECT_NE(warnings[0].find(c.says), std::string::npos) << warnings[0];
         EXPECT_LT(warnings[0].size(), 400u);

@@ -118,6 +118,18 @@ TEST_F(ViewTest, RaceScreenShowsSkyCarAndNoHiddenPanel)
     EXPECT_EQ(matching, opaque);
 }
 
+TEST_F(ViewTest, TheInfoMemoShowsItsColourBehindItsText)
+{
+    skipToMenu();
+    click("bi"); // "Info"
+    view->sync();
+    vx::Control& memo = ctl("Memo1");
+    ASSERT_TRUE(memo.visible());
+    const QImage shot = vx::qt::screenshotWindow(f1());
+    // Right of the short second line, clear of every letter.
+    EXPECT_EQ(pixelAt(shot, memo.formLeft() + memo.width() - 10, memo.formTop() + 40), vx::qt::toQColor(memo.color()));
+}
+
 TEST_F(ViewTest, HiddenPanelsAreNotDrawn)
 {
     skipToMenu();

@@ -6,7 +6,7 @@ with xdotool, reads the window back with xwininfo and xprop, and compares
 screenshots (ImageMagick) with the headless renderer's frame of the same
 moment. Every process and temporary file it makes is removed, also on failure.
 
-    x11_test.py CASE VELORIX     CASE: switch, drive, pause, options, zoom, exit
+    x11_test.py CASE VELORIX     CASE: switch, drive, pause, options, zoom, exit, small
 
 Exit status: 0 passed, 1 failed, 77 skipped (no X server can be started here).
 """
@@ -44,8 +44,9 @@ def run(cmd, env=None, **kw):
 class XSession:
     """Xvfb on a free display and openbox on it."""
 
-    def __init__(self, tmp):
+    def __init__(self, tmp, size=(SCREEN_W, SCREEN_H)):
         self.tmp = tmp
+        self.size = size
         self.procs = []
         self.env = None
 
@@ -71,7 +72,7 @@ class XSession:
         read_fd, write_fd = os.pipe()
         try:
             self.spawn(
-                ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24", "-nolisten", "tcp"],
+                ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp"],
                 pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         finally:
             os.close(write_fd)
@@ -239,12 +240,12 @@ class Game:
 
     def client_origin(self):
         w = self.window()
-        return w["x"], w["y"] + MENU_BAR * self.zoom
+        return w["x"], int(w["y"] + MENU_BAR * self.zoom)
 
     def click(self, name):
         x, y, w, h = self.layout.rect(name)
         ox, oy = self.client_origin()
-        cx, cy = ox + (x + w // 2) * self.zoom, oy + (y + h // 2) * self.zoom
+        cx, cy = int(ox + (x + w // 2) * self.zoom), int(oy + (y + h // 2) * self.zoom)
         run(["xdotool", "mousemove", "--sync", str(cx), str(cy), "click", "1"], self.s.env)
         time.sleep(0.3)
 
@@ -451,13 +452,14 @@ def case_options(ctx):
 
 
 def case_zoom(ctx):
-    """--zoom 2: the window fills the screen, and the pixel art is the headless
-    frame enlarged twice without smoothing."""
-    with XSession(ctx["tmp"]) as s:
+    """--zoom 2 on a screen with room for it (2048 x 1536): the window fills
+    the screen, and the pixel art is the headless frame enlarged twice
+    without smoothing."""
+    with XSession(ctx["tmp"], (2048, 1536)) as s:
         g = Game(s, ctx["velorix"], ctx["game_dir"], ctx["layout"], ["--zoom", "2"], zoom=2)
         try:
             g.at(SWITCH_S + SETTLE_S)
-            g.expect_window(MAXIMIZED_FRAMELESS, "zoomed")
+            g.expect_window(dict(MAXIMIZED_FRAMELESS, w=2048, h=1536), "zoomed")
             rect = (64, 240, 160, 120)  # a stretch of the intro road: no moving piece comes there
             shot = g.shot(os.path.join(ctx["tmp"], "zoom.png"), rect)
             expect_same(shot, headless_shot(ctx["velorix"], ctx["game_dir"], ctx["tmp"], "wait 5000", rect, "zoom",
@@ -491,8 +493,53 @@ def case_exit(ctx):
             g.close()
 
 
+def case_small(ctx):
+    """An 800 x 600 screen: without a zoom asked for, the game scales itself
+    down to fit (and says so once), the whole menu is on the screen, looks
+    like the headless frame scaled down, and a click on "Exit" ends the game.
+    The session's recording reproduces headless."""
+    fit = 800 / 1024
+    recording = os.path.join(ctx["tmp"], "small.vxs")
+    with XSession(ctx["tmp"], (800, 600)) as s:
+        g = Game(s, ctx["velorix"], ctx["game_dir"], ctx["layout"], ["--record", recording], zoom=fit)
+        try:
+            g.at(SWITCH_S + SETTLE_S)
+            g.expect_window({"x": 0, "y": 0, "w": 800, "h": 600, "maximized": True, "frame": 0}, "fitted")
+            g.click("BitBtn33")  # "Skip Intro", where the scaled window shows it
+            x, y, w, h = common(ctx["layout"].rect("menu"))  # the panel reaches a pixel past the scene
+            ox, oy = g.client_origin()
+            right, bottom = ox + (x + w) * fit, oy + (y + h) * fit
+            check(right <= 800 and bottom <= 600, f"the menu ends at {right:.0f}, {bottom:.0f}: off the screen")
+            # The whole menu panel against the headless frame scaled down the
+            # same way: the smoothing differs a little, the picture must not.
+            shot = g.shot(os.path.join(ctx["tmp"], "small-menu.png"), (x, y, w, h))
+            full = headless_shot(ctx["velorix"], ctx["game_dir"], ctx["tmp"], "wait 4000\nclick BitBtn33",
+                                 (0, 0, 1024, 748), "small-menu")
+            want = os.path.join(ctx["tmp"], "small-menu-want.png")
+            size = run(["identify", "-format", "%w %h", shot]).stdout.split()
+            run(["convert", full, "-crop", f"{w}x{h}+{x}+{y}", "+repage", "-resize", f"{size[0]}x{size[1]}!", want])
+            r = run(["compare", "-metric", "RMSE", shot, want, "null:"])
+            m = re.search(r"\(([\d.e-]+)\)", r.stderr)
+            check(m, f"cannot compare the menu: {r.stderr}")
+            print(f"the fitted menu against the headless one: RMSE {float(m[1]):.4f}")
+            check(float(m[1]) < 0.05, f"the fitted menu differs from the headless one by {float(m[1]):.3f} (RMSE)")
+            g.click("be")  # "Exit"
+            try:
+                status = g.proc.wait(10)
+            except subprocess.TimeoutExpired:
+                raise Failure("the program did not end after Exit")
+            check(status == 0, f"Exit ended the program with status {status}")
+            with open(os.path.join(s.tmp, "game.log")) as f:
+                notes = [line for line in f if "scaled down" in line]
+            check(len(notes) == 1 and "800 x 600 screen" in notes[0], f"the fit was said {len(notes)} times: {notes}")
+            r = run([ctx["velorix"], "--headless", "--script", recording], cwd=ctx["game_dir"])
+            check(r.returncode == 0, f"the recording did not reproduce (status {r.returncode}): {r.stderr}")
+        finally:
+            g.close()
+
+
 CASES = {"switch": case_switch, "drive": case_drive, "pause": case_pause, "options": case_options,
-         "zoom": case_zoom, "exit": case_exit}
+         "zoom": case_zoom, "exit": case_exit, "small": case_small}
 
 
 def main():

@@ -2,7 +2,7 @@
 # real key presses (xdotool); label x11. Skipped (status 77) only where no X
 # server can be started at all.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
-foreach(case switch drive pause options zoom exit)
+foreach(case switch drive pause options zoom exit small)
   add_test(NAME vx_x11_test.Play.${case}
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/x11_test.py ${case} $<TARGET_FILE:velorix>)
   set_tests_properties(vx_x11_test.Play.${case} PROPERTIES LABELS x11 RESOURCE_LOCK x11 SKIP_RETURN_CODE 77 TIMEOUT 240

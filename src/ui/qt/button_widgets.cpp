@@ -6,6 +6,7 @@
 
 #include "ui/qt/container_painter.h"
 #include "ui/qt/control_widgets.h"
+#include "ui/qt/scaled_painting.h"
 #include "ui/user_input.h"
 #include "ui/widgets.h"
 
@@ -28,7 +29,7 @@ void syncText(QAbstractButton& b, const Control& c)
 
 const KindWidget kButtonWidget{
     .make = [](WidgetHost& host, Control& c, QWidget* parent) -> QWidget* {
-        auto* b = new QPushButton(parent);
+        auto* b = new Scaled<QPushButton>(parent);
         QObject::connect(b, &QPushButton::clicked, b, [&host, &c] { click(host, c); });
         return b;
     },
@@ -43,9 +44,9 @@ const KindWidget kCheckWidget{
     .make = [](WidgetHost& host, Control& c, QWidget* parent) -> QWidget* {
         QAbstractButton* b = nullptr;
         if (c.kind() == Kind::CheckBox) {
-            b = new QCheckBox(parent);
+            b = new Scaled<QCheckBox>(parent);
         } else {
-            auto* r = new QRadioButton(parent);
+            auto* r = new Scaled<QRadioButton>(parent);
             r->setAutoExclusive(false); // the model unchecks the siblings
             b = r;
         }

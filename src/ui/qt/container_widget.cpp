@@ -6,6 +6,7 @@
 
 #include "ui/form.h"
 #include "ui/qt/container_painter.h"
+#include "ui/qt/scaled_painting.h"
 #include "ui/user_input.h"
 
 namespace vx::qt {
@@ -20,6 +21,12 @@ void ContainerWidget::sync()
 {
     setAttribute(Qt::WA_OpaquePaintEvent, control_.color() != clNone);
     update(); // its colour, caption or font may have changed
+}
+
+void ContainerWidget::initPainter(QPainter* painter) const
+{
+    QWidget::initPainter(painter);
+    scaleDown(*this, *painter);
 }
 
 void ContainerWidget::paintEvent(QPaintEvent* e)

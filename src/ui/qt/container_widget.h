@@ -16,6 +16,7 @@ public:
     void sync();
 
 protected:
+    void initPainter(QPainter* painter) const override;
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;

@@ -1,4 +1,5 @@
 #include "ui/qt/paused_notice.h"
+#include "ui/qt/scaled_painting.h"
 
 #include <QPainter>
 
@@ -30,6 +31,12 @@ void PausedNotice::follow(bool paused)
         raise(); // above every control of the client area
         show();
     }
+}
+
+void PausedNotice::initPainter(QPainter* painter) const
+{
+    QWidget::initPainter(painter);
+    scaleDown(*this, *painter);
 }
 
 void PausedNotice::paintEvent(QPaintEvent*)

@@ -13,6 +13,7 @@ public:
     void follow(bool paused);
 
 protected:
+    void initPainter(QPainter* painter) const override;
     void paintEvent(QPaintEvent* e) override;
 };
 

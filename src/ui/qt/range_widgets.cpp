@@ -5,6 +5,7 @@
 #include <QSlider>
 
 #include "ui/qt/control_widgets.h"
+#include "ui/qt/scaled_painting.h"
 #include "ui/user_input.h"
 #include "ui/widgets.h"
 
@@ -39,7 +40,7 @@ void syncRange(WidgetHost&, Control& c, QWidget& w)
 
 const KindWidget kTrackBarWidget{
     .make = [](WidgetHost& host, Control& c, QWidget* parent) -> QWidget* {
-        auto* s = new QSlider(Qt::Horizontal, parent);
+        auto* s = new Scaled<QSlider>(Qt::Horizontal, parent);
         s->setTickPosition(QSlider::TicksBelow);
         s->setTickInterval(1);
         return wire(host, c, s);
@@ -49,7 +50,7 @@ const KindWidget kTrackBarWidget{
 
 const KindWidget kScrollBarWidget{
     .make = [](WidgetHost& host, Control& c, QWidget* parent) -> QWidget* {
-        return wire(host, c, new QScrollBar(Qt::Horizontal, parent));
+        return wire(host, c, new Scaled<QScrollBar>(Qt::Horizontal, parent));
     },
     .sync = syncRange,
 };

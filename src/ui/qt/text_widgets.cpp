@@ -1,11 +1,13 @@
 // Edits (one line) and memos (wrapped lines): the text is the control's
 // caption; what the player types goes to the model as it is typed.
+#include <QAbstractTextDocumentLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 
 #include "ui/qt/container_painter.h"
 #include "ui/qt/control_widgets.h"
+#include "ui/qt/scaled_painting.h"
 #include "ui/user_input.h"
 #include "ui/widgets.h"
 
@@ -36,7 +38,7 @@ void syncText(WidgetHost& host, const Control& c, W& w, Shown shown, Show show)
 
 const KindWidget kEditWidget{
     .make = [](WidgetHost& host, Control& c, QWidget* parent) -> QWidget* {
-        auto* e = new QLineEdit(parent);
+        auto* e = new Scaled<QLineEdit>(parent);
         auto& edit = static_cast<TextControl&>(c);
         QObject::connect(e, &QLineEdit::textEdited, e,
                          [&host, &edit](const QString& t) { typed(host, edit, t.toStdString()); });
@@ -48,7 +50,15 @@ const KindWidget kEditWidget{
 
 const KindWidget kMemoWidget{
     .make = [](WidgetHost& host, Control& c, QWidget* parent) -> QWidget* {
-        auto* m = new QPlainTextEdit(parent);
+        auto* m = new Scaled<QPlainTextEdit>(parent);
+        // The text is painted on the viewport, which the document lays out
+        // for; it is set up as the memo's own one was.
+        auto* viewport = new Scaled<QWidget>;
+        viewport->setBackgroundRole(QPalette::Base);
+        viewport->setAutoFillBackground(true);
+        viewport->setCursor(Qt::IBeamCursor);
+        m->setViewport(viewport);
+        m->document()->documentLayout()->setPaintDevice(viewport);
         m->setFrameShape(QFrame::NoFrame);
         // A plain memo: wrapped lines, no scroll bars.
         m->setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -23,6 +24,7 @@
 #include "ui/qt/container_widget.h"
 #include "ui/qt/control_widgets.h"
 #include "ui/qt/paused_notice.h"
+#include "ui/qt/scaled_painting.h"
 #include "ui/user_input.h"
 
 namespace vx::qt {
@@ -155,6 +157,9 @@ struct View::Impl final : WidgetHost {
     std::vector<std::unique_ptr<FormEntry>> forms;
     std::unordered_map<const QObject*, Control*> byWidget; // input widgets back to their controls
     bool applyingWindow = false;
+    // On Wayland the compositor places windows, grants their size, and tells
+    // nobody of a minimised window: the view takes what it grants.
+    const bool compositorDecides = QGuiApplication::platformName().startsWith("wayland");
     bool syncing = false;
     bool syncAgain = false;
     PausedNotice* paused = nullptr; // over the main form's client area
@@ -279,7 +284,7 @@ void View::Impl::build(FormEntry& fe)
     fe.settle = new QTimer(fe.window.get());
     fe.settle->setSingleShot(true);
     QObject::connect(fe.settle, &QTimer::timeout, fe.window.get(), [this, &fe] { settleCheck(fe); });
-    fe.menuBar = new QMenuBar(fe.window.get());
+    fe.menuBar = new Scaled<QMenuBar>(fe.window.get());
     fe.menuBar->setNativeMenuBar(false);
     fe.menuBar->setFixedHeight(kMenuBarHeight);
     fe.client = new ContainerWidget(*this, form, fe.window.get());
@@ -405,7 +410,8 @@ void View::Impl::syncMenu(FormEntry& fe)
             if (kids.empty()) {
                 actionFor(item, menu->addAction(text));
             } else {
-                QMenu* sub = menu->addMenu(text);
+                QMenu* sub = new Scaled<QMenu>(text, menu);
+                menu->addMenu(sub);
                 sub->setEnabled(item->enabled());
                 fill(sub, item);
             }
@@ -416,7 +422,8 @@ void View::Impl::syncMenu(FormEntry& fe)
         if (kids.empty()) {
             actionFor(top, bar->addAction(qs(top->caption())));
         } else {
-            QMenu* menu = bar->addMenu(qs(top->caption()));
+            QMenu* menu = new Scaled<QMenu>(qs(top->caption()), bar);
+            bar->addMenu(menu);
             menu->setEnabled(top->enabled());
             fill(menu, top);
         }
@@ -500,6 +507,14 @@ void View::Impl::showAsModel(FormEntry& fe, bool newFrame)
     }
     const WindowState state = form.windowState();
     const bool reshow = newFrame || !fe.shown || fe.shownState != state || w.isHidden();
+    // A Wayland window cannot be un-minimised by its program, and a size
+    // committed against the state the compositor last configured is a protocol
+    // error: a new state gets a new native window, mapped in that state only
+    // (Qt would keep a maximised state beside a new minimised one).
+    if (compositorDecides && reshow && fe.shown && fe.shownState != state) {
+        if (!newFrame && w.testAttribute(Qt::WA_WState_Created)) w.dropNativeWindow();
+        w.setWindowState(Qt::WindowNoState);
+    }
     switch (state) {
     case WindowState::wsNormal:
         showNormal(fe, reshow);
@@ -553,8 +568,9 @@ void View::Impl::showMaximized(FormEntry& fe, bool reshow)
     freeSize(w);
     if (!reshow) return;
     // Without a window manager nothing would grow the window: fill the
-    // screen ourselves (all of it when there is no frame).
-    if (QScreen* screen = w.screen())
+    // screen ourselves (all of it when there is no frame). A compositor grants
+    // the size itself (below its panels) and any other is refused.
+    if (QScreen* screen = w.screen(); screen && !compositorDecides)
         w.setGeometry(fe.form->borderStyle() == BorderStyle::bsNone ? screen->geometry() : screen->availableGeometry());
     w.showMaximized();
 }
@@ -573,6 +589,18 @@ bool View::Impl::windowMatchesModel(const FormEntry& fe) const
     const Form& form = *fe.form;
     if (!w.isVisible()) return false;
     const Qt::WindowStates s = w.windowState();
+    if (compositorDecides) {
+        // The state the compositor configured, at the size it granted; a
+        // minimised window is never reported, so it is taken as shown.
+        switch (form.windowState()) {
+        case WindowState::wsMinimized:
+            return true;
+        case WindowState::wsNormal:
+            return !(s & Qt::WindowMaximized);
+        case WindowState::wsMaximized:
+            return bool(s & Qt::WindowMaximized);
+        }
+    }
     switch (form.windowState()) {
     case WindowState::wsMinimized:
         return bool(s & Qt::WindowMinimized);
@@ -605,6 +633,11 @@ void View::Impl::settleCheck(FormEntry& fe)
     }
     if (fe.firstAsked.elapsed() >= kSettleGiveUpMs) {
         fe.settling = false; // a window manager that will not: the player's state wins
+        return;
+    }
+    if (compositorDecides) {
+        // A compositor answers a request once: asking again only repeats it.
+        fe.settle->start(kSettleTickMs);
         return;
     }
     // Ask again from scratch: Qt skips a request for the state it believes in.
