@@ -22,7 +22,7 @@ void PrintTo(const ZoomCase& c, std::ostream* os)
     *os << c.name;
 }
 
-const ZoomCase kCases[] = {
+const ZoomCase kZoomCases[] = {
     {"fit on a large screen stays at the game's size", vx::kZoomFit, 1280, 992, 1.0, ""},
     {"fit on an exact screen", vx::kZoomFit, 1024, 768, 1.0, ""},
     {"fit on 800 x 600", vx::kZoomFit, 800, 600, 0.78125, "the 1024 x 768 game does not fit the 800 x 600 screen"},
@@ -54,7 +54,7 @@ TEST_P(ZoomTest, ChoosesTheLargestZoomThatFitsAndSaysWhenItIsNotTheWish)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ZoomTest, ::testing::ValuesIn(kCases), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Screens, ZoomTest, ::testing::ValuesIn(kZoomCases), [](const auto& info) {
     std::string n = info.param.name;
     for (char& ch : n)
         if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
