@@ -19,7 +19,7 @@ x11-fuzz-failure-SEED-SESSION.vxs.
     x11_fuzz.py VELORIX [--seed N] [--seconds S] [--sessions K]
 
 S is the time of random play in all (default 130 s), shared by K sessions
-(default 4). Exit status: 0 passed, 1 failed, 77 skipped (no X server).
+(default 4); a session the game ends early leaves its time to more. Exit status: 0 passed, 1 failed, 77 skipped (no X server).
 """
 import argparse
 import os
@@ -57,7 +57,7 @@ def main_window(env, pid):
 
 
 def play_session(ctx, rng, index, seconds):
-    """One recorded session of random input; returns the recording's path and what happened."""
+    """One recorded session of random input: the recording's path, the inputs, how it ended, its seconds."""
     env, layout = ctx["env"], ctx["layout"]
     rec = os.path.join(ctx["tmp"], f"session-{index}.vxs")
     log = open(os.path.join(ctx["tmp"], f"game-{index}.log"), "w")
@@ -67,7 +67,8 @@ def play_session(ctx, rng, index, seconds):
     deadline = time.time() + 15
     while not main_window(env, proc.pid) and time.time() < deadline:
         time.sleep(0.05)
-    actions, end = 0, time.time() + seconds
+    actions, began = 0, time.time()
+    end = began + seconds
     how = "time up"
     while time.time() < end and proc.poll() is None:
         r = rng.random()
@@ -96,6 +97,7 @@ def play_session(ctx, rng, index, seconds):
                 xdo(env, "windowactivate", win)
         actions += 1
         time.sleep(rng.choice([0.0, 0.02, 0.05, 0.1, 0.2, 0.4, 0.8]))
+    playing = time.time() - began
     if proc.poll() is not None:
         how = "the game ended"
     elif rng.random() < 0.2:
@@ -115,7 +117,7 @@ def play_session(ctx, rng, index, seconds):
         proc.kill()
         proc.wait()
     log.close()
-    return rec, actions, how
+    return rec, actions, how, playing
 
 
 def last_check_before(lines, number):
@@ -165,7 +167,7 @@ def main():
     tmp = tempfile.mkdtemp(prefix="velorix-x11-fuzz-")
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     print(f"seed {seed}: {args.sessions} sessions, {args.seconds:.0f} s of random play")
-    failures, played = [], 0
+    failures, played, i = [], 0.0, 0
     try:
         with x.XSession(tmp) as session:
             env = dict(session.env)
@@ -175,23 +177,26 @@ def main():
                 os.makedirs(env[var], exist_ok=True)
             ctx = {"velorix": velorix, "game_dir": os.path.dirname(velorix), "tmp": tmp, "env": env,
                    "layout": x.Layout(velorix, os.path.dirname(velorix))}
-            for i in range(args.sessions):
-                started = time.time()
-                rec, actions, how = play_session(ctx, rng, i, args.seconds / args.sessions)
-                played += time.time() - started
+            # A session the game ends early leaves its time to more sessions.
+            i = 0
+            while played < args.seconds - 1 and i < 4 * args.sessions:
+                rec, actions, how, playing = play_session(ctx, rng, i,
+                                                          min(args.seconds / args.sessions, args.seconds - played))
+                played += playing
                 lines = sum(1 for _ in open(rec, errors="replace"))
                 problem = check(ctx, rec, seed, i)
-                print(f"session {i}: {actions} random inputs, {how}, {lines} lines: "
+                print(f"session {i}: {actions} random inputs in {playing:.0f} s, {how}, {lines} lines: "
                       f"{'reproduced' if not problem else 'DID NOT REPRODUCE'}", flush=True)
                 if problem:
                     failures.append(f"session {i} (seed {seed}): {problem}")
+                i += 1
     except x.Failure as e:
         print(f"FAIL: {e}")
         return 1
     finally:
         x.end_all()
         shutil.rmtree(tmp, ignore_errors=True)
-    print(f"{args.sessions - len(failures)} of {args.sessions} sessions reproduced ({played:.0f} s of play)")
+    print(f"{i - len(failures)} of {i} sessions reproduced ({played:.0f} s of play)")
     for f in failures:
         print("FAIL:", f)
     return 1 if failures else 0
