@@ -482,3 +482,42 @@ TEST(BestRuns, RecordsMarksAKeptRunThatNoLongerReproduces)
 }
 
 } // namespace
+
+namespace {
+
+// `velorix --replay` in a window (offscreen), each recording ending as a
+// session does: a day's stall passes at once, the end says whether the
+// recording held, and a replay the program leaves before its last line says
+// where it stopped, with status 3.
+TEST(Replay, AWindowedReplayJumpsOverStallsAndSaysWhenItWasStopped)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    struct Case {
+        const char* script;
+        int status;
+        const char* says;
+    } cases[] = {
+        {"stall 86400000\nwait 50\nexpect time == 86400050\nclose\n", 0,
+         "reproduced the recording (1 expectations held)"},
+        {"wait 50\nexpect time == 51\nclose\n", 1, "line 2: expect time == 51 (actual: 50)"},
+        {"close\nwait 1000\nexpect time == 1000\n", 3, "stopped at line 3, before its end"},
+    };
+    for (const Case& c : cases) {
+        const QString path = home.path() + "/run.vxs";
+        std::ofstream(path.toStdString(), std::ios::trunc) << c.script;
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        for (const char* var : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+            env.insert(var, home.path() + "/" + var);
+        p.setProcessEnvironment(env);
+        p.start(VX_BINARY, {"--replay", path});
+        ASSERT_TRUE(p.waitForFinished(60000)) << c.script << "(still running: the window waited for the stall)";
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_EQ(p.exitCode(), c.status) << c.script << err.toStdString();
+        EXPECT_TRUE(err.contains(c.says)) << c.script << err.toStdString();
+    }
+}
+
+} // namespace

@@ -117,6 +117,9 @@ def play_session(ctx, rng, index, seconds):
         proc.kill()
         proc.wait()
     log.close()
+    said = open(log.name, errors="replace").read().strip()
+    if said:  # what the game said (a message box's text goes there too)
+        how += "; it said: " + said[-600:].replace("\n", " | ")
     return rec, actions, how, playing
 
 
@@ -195,7 +198,10 @@ def main():
         return 1
     finally:
         x.end_all()
-        shutil.rmtree(tmp, ignore_errors=True)
+        if os.environ.get("VX_X11_KEEP"):  # a developer looking at every recording
+            print("kept", tmp)
+        else:
+            shutil.rmtree(tmp, ignore_errors=True)
     print(f"{i - len(failures)} of {i} sessions reproduced ({played:.0f} s of play)")
     for f in failures:
         print("FAIL:", f)
