@@ -186,8 +186,11 @@ def main():
                 rec, actions, how, playing = play_session(ctx, rng, i,
                                                           min(args.seconds / args.sessions, args.seconds - played))
                 played += playing
-                lines = sum(1 for _ in open(rec, errors="replace"))
-                problem = check(ctx, rec, seed, i)
+                if os.path.exists(rec):
+                    lines = sum(1 for _ in open(rec, errors="replace"))
+                    problem = check(ctx, rec, seed, i)
+                else:
+                    lines, problem = 0, f"the game wrote no recording ({how})"
                 print(f"session {i}: {actions} random inputs in {playing:.0f} s, {how}, {lines} lines: "
                       f"{'reproduced' if not problem else 'DID NOT REPRODUCE'}", flush=True)
                 if problem:
