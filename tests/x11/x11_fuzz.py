@@ -2,8 +2,8 @@
 """Random play in a real X server, each session recorded and checked headless.
 
 Starts Xvfb and openbox (as x11_test.py does) and plays several sessions of
-the windowed game with `--record`: random clicks anywhere on the screen
-(title bars and the desktop included), random keys (Pause, P, Tab, Escape,
+the windowed game with `--record`: random clicks and drags anywhere on the
+screen (title bars and the desktop included), random keys (Pause, P, Tab, Escape,
 Return, the drive keys, Alt+F4 ...), typed text and clicks on the game's
 own buttons, with short and long pauses between them. A session ends when
 its time is up (Alt+F4, or a kill -9 now and then: a crash), or earlier when
@@ -75,6 +75,9 @@ def play_session(ctx, rng, index, seconds):
         if r < 0.40:  # anywhere on the screen
             xdo(env, "mousemove", str(rng.randrange(x.SCREEN_W)), str(rng.randrange(x.SCREEN_H)), "click",
                 "--repeat", str(rng.choice([1, 1, 1, 2])), "1")
+        elif r < 0.45:  # a drag: pressed at one place, released at another
+            xdo(env, "mousemove", str(rng.randrange(x.SCREEN_W)), str(rng.randrange(x.SCREEN_H)), "mousedown", "1",
+                "mousemove_relative", "--", str(rng.randint(-200, 200)), str(rng.randint(-60, 60)), "mouseup", "1")
         elif r < 0.55:  # one of the game's controls, where the main window shows it now
             win = main_window(env, proc.pid)
             geometry = xdo(env, "getwindowgeometry", "--shell", win) if win else ""
