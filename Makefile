@@ -126,6 +126,19 @@ sanitize:
 fuzz: build
 	cd $(BUILD)/game && $(RUN_ENV) QT_QPA_PLATFORM=offscreen $(FUZZ)
 
+# Random play in a real X server (Xvfb + openbox + xdotool), each session
+# recorded and run headless: every recording must reproduce. The suite plays
+# 130 s with a fixed seed; this plays X11_FUZZ_SECONDS over X11_FUZZ_SESSIONS
+# sessions with a new seed (X11_FUZZ_SEED repeats a run). A recording that
+# does not reproduce is kept in the game folder, named by seed and session.
+X11_FUZZ_SEED ?= $(shell date +%s)
+X11_FUZZ_SECONDS ?= 600
+X11_FUZZ_SESSIONS ?= 12
+.PHONY: x11-fuzz
+x11-fuzz: build
+	cd $(BUILD)/game && $(RUN_ENV) python3 $(CURDIR)/tests/x11/x11_fuzz.py ./velorix --seed $(X11_FUZZ_SEED) \
+	  --seconds $(X11_FUZZ_SECONDS) --sessions $(X11_FUZZ_SESSIONS)
+
 # --- Layout: clang-format 14 over every tracked C++ file (.clang-format) ---
 FORMAT = git ls-files -z '*.cpp' '*.h' | xargs -0 -n 16 -P $(JOBS) clang-format
 format: deps

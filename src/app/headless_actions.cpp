@@ -6,6 +6,7 @@
 #include "app/headless_items.h"
 #include "ui/menu_item.h"
 #include "ui/printable.h"
+#include "ui/user_input.h"
 
 namespace vx::headless {
 
@@ -73,6 +74,12 @@ T* Actions::needControl(const std::string& name, const char* what) const
     return c;
 }
 
+// Every input goes through applyInput, as the window's do.
+void Actions::apply(const UserInput& in)
+{
+    guarded([&] { applyInput(in, keys_); });
+}
+
 void Actions::exec(const ClickCmd& c)
 {
     Control* ctl = needControl<Control>(c.name, "a control");
@@ -82,27 +89,21 @@ void Actions::exec(const ClickCmd& c)
     const int left = isForm ? 0 : ctl->formLeft(), top = isForm ? 0 : ctl->formTop();
     const int x = left + (c.at ? c.at->first : (isForm ? form.clientWidth() : ctl->width()) / 2);
     const int y = top + (c.at ? c.at->second : (isForm ? form.clientHeight() : ctl->height()) / 2);
-    guarded([&] { form.clickAt(x, y); });
+    apply({.kind = UserInput::Kind::ClickAt, .form = &form, .x = x, .y = y});
 }
 
 void Actions::exec(const KeyCmd& k)
 {
     for (int i = 0; i < k.count && !game_.ended(); ++i)
-        guarded([&] { pressKey(game_.form1(), k.key, keys_); });
+        apply({.kind = UserInput::Kind::Key, .form = &game_.form1(), .key = k.key});
 }
 
 void Actions::exec(const TypeCmd& t)
 {
     Control* c = need(t.name).control;
-    if (auto* e = dynamic_cast<Edit*>(c)) {
-        e->form()->setFocus(e);
-        e->setText(t.text);
-    } else if (auto* m = dynamic_cast<Memo*>(c)) {
-        m->form()->setFocus(m);
-        m->setText(t.text);
-    } else {
+    if (!dynamic_cast<Edit*>(c) && !dynamic_cast<Memo*>(c))
         throw LineError{printable(t.name) + " is " + need(t.name).kindPhrase() + ", not an edit"};
-    }
+    apply({.kind = UserInput::Kind::Text, .form = c->form(), .control = c, .text = t.text});
 }
 
 // A recording's text line: typed, line ends and all.
@@ -114,38 +115,33 @@ void Actions::exec(const TextCmd& t)
 void Actions::exec(const DragCmd& d)
 {
     auto* r = needControl<RangeControl>(d.name, "a track bar or scroll bar");
-    r->setPosition(d.value);
-    if (r->onChange) guarded([&] { r->onChange(); });
+    apply({.kind = UserInput::Kind::Position, .form = r->form(), .control = r, .value = d.value});
 }
 
 void Actions::exec(const CloseCmd&)
 {
-    guarded([&] { game_.form1().close(); });
+    apply({.kind = UserInput::Kind::Close, .form = &game_.form1()});
 }
 
 void Actions::exec(const CloseFormCmd& c)
 {
     Form* form = dynamic_cast<Form*>(need(c.name).control);
     if (!form) throw LineError{c.name + " is " + need(c.name).kindPhrase() + ", not a form"};
-    guarded([&] { form->close(); });
+    apply({.kind = UserInput::Kind::Close, .form = form});
 }
 
 void Actions::exec(const WindowStateCmd& w)
 {
     Form* f = dynamic_cast<Form*>(need(w.name).control);
     if (!f) throw LineError{w.name + " is " + need(w.name).kindPhrase() + ", not a form"};
-    guarded([&] { f->setWindowState(w.state); });
+    apply({.kind = UserInput::Kind::WindowState, .form = f, .state = w.state});
 }
 
 void Actions::exec(const MenuCmd& m)
 {
     MenuItem* item = need(m.name).menuItem;
     if (!item) throw LineError{m.name + " is " + need(m.name).kindPhrase() + ", not a menu item"};
-    // As the menu bar offers it: shown and enabled, with every parent.
-    bool on = true;
-    for (MenuItem* i = item; i; i = i->parent())
-        on = on && i->enabled() && i->visible();
-    if (on && item->onClick) guarded([&] { item->onClick(); });
+    apply({.kind = UserInput::Kind::Menu, .item = item});
 }
 
 void Actions::exec(const StallCmd& s)

@@ -13,6 +13,7 @@
 namespace vx {
 class Control;
 class Game;
+struct UserInput;
 } // namespace vx
 
 namespace vx::headless {
@@ -57,6 +58,7 @@ private:
     template <class T>
     T* needControl(const std::string& name, const char* what) const;
     void report(const std::exception& e);
+    void apply(const UserInput& in);
 
     void exec(const ClickCmd& c);
     void exec(const KeyCmd& k);

@@ -94,16 +94,17 @@ bool parseNumber(const std::string& text, double& out)
     while (i < text.size() && text[i] >= '0' && text[i] <= '9')
         ++i;
     if (i == digits) return false;
+    std::size_t end = text.size(); // what from_chars reads
     if (i < text.size() && text[i] == '.') {
         const std::size_t frac = ++i;
         while (i < text.size() && text[i] >= '0' && text[i] <= '9')
             ++i;
-        if (i == frac) return false;
+        if (i == frac) end = frac - 1; // a bare dot ends the number: "0." is 0
     }
     if (i != text.size()) return false;
     const char* begin = text.data() + (text[0] == '+' ? 1 : 0);
-    auto [p, ec] = std::from_chars(begin, text.data() + text.size(), out);
-    return ec == std::errc() && p == text.data() + text.size();
+    auto [p, ec] = std::from_chars(begin, text.data() + end, out);
+    return ec == std::errc() && p == text.data() + end;
 }
 
 std::string quoteIfNeeded(const std::string& value)

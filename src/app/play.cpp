@@ -64,14 +64,13 @@ bool replayTakes(vx::Application& app, const vx::UserInput& in)
 }
 
 // A key the player bound in the settings file is written as the key it stands
-// for, so that the recording runs headless, where only the default keys work.
+// for, so that the recording runs headless, where only the default keys work;
+// a key the game does not use with the player's keys is not written (a
+// default key the player unbound would act headless).
 vx::UserInput asDefaultKey(vx::UserInput in, const vx::KeyBindings& keys)
 {
-    if (in.kind != vx::UserInput::Kind::Key || !in.form || vx::focusInTextBox(*in.form)) return in;
-    if (const auto action = keys.actionFor(in.key)) {
-        const auto standsFor = vx::KeyBindings::standsFor(*action);
-        in.key = standsFor ? *standsFor : vx::KeyChord{Qt::Key_Pause, Qt::NoModifier};
-    }
+    if (in.kind != vx::UserInput::Kind::Key || !in.form) return in;
+    in.key = vx::scriptKeyFor(*in.form, in.key, keys).value_or(vx::KeyChord{0, Qt::NoModifier});
     return in;
 }
 
@@ -187,9 +186,16 @@ int runWindowed(int& argc, char** argv, const PlayOptions& options)
                 std::fprintf(stderr, "  %s\n", f.c_str());
             return 1;
         }
-        if (replay->done())
-            std::fprintf(stderr, "velorix: the replay reproduced the recording (%d expectations held)\n",
-                         replay->expectations());
+        if (!replay->done()) {
+            // Closed by the player, or the program ended before the recording did.
+            std::fprintf(stderr,
+                         "velorix: the replay was stopped at line %d, before its end: its expectations were not "
+                         "checked\n",
+                         replay->nextLine());
+            return kStatusReplayStopped;
+        }
+        std::fprintf(stderr, "velorix: the replay reproduced the recording (%d expectations held)\n",
+                     replay->expectations());
     }
     return code;
 }

@@ -7,6 +7,10 @@
 #include <string>
 namespace vx {
 
+// The exit status of a replay that ended before the recording did (the
+// window was closed, or the program ended by itself): nothing was checked.
+inline constexpr int kStatusReplayStopped = 3;
+
 struct PlayOptions {
     std::optional<std::uint32_t> seed;
     std::string record;      // write the session to this file

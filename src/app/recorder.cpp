@@ -84,6 +84,8 @@ void Recorder::open(std::unique_ptr<vx::RecordingFile> file, std::uint32_t seed)
           "# Check it: velorix --headless --script FILE (status 0: reproduced exactly)\n" + "seed " +
           std::to_string(seed) + "\n" + "screen " + std::to_string(game_.app().screenWidth()) + " " +
           std::to_string(game_.app().screenHeight()) + "\n");
+    checked_ = state();
+    checkedAt_ = clock_.now();
 }
 
 void Recorder::write(const std::string& text)
@@ -127,21 +129,17 @@ std::string Recorder::lineFor(const UserInput& in) const
     using K = UserInput::Kind;
     auto nameOf = [this](vx::Control* c) { return items_->nameOf({c->form(), c, nullptr, nullptr}); };
     switch (in.kind) {
-    case K::ClickAt:
-        return "click " + nameOf(in.control) + " " + std::to_string(in.x) + " " + std::to_string(in.y);
-    case K::Click: {
-        // The runner hit-tests its click, as the model does: the centre when
-        // it reaches the control, else the first point of it that does.
-        vx::Control* c = in.control;
-        vx::Form& f = *c->form();
-        const int left = c == &f ? 0 : c->formLeft(), top = c == &f ? 0 : c->formTop();
-        const int w = c == &f ? f.clientWidth() : c->width(), h = c == &f ? f.clientHeight() : c->height();
-        if (f.hitTest(left + w / 2, top + h / 2) == c) return "click " + nameOf(c);
-        for (int y = 0; y < h; y += 2)
-            for (int x = 0; x < w; x += 2)
-                if (f.hitTest(left + x, top + y) == c)
-                    return "click " + nameOf(c) + " " + std::to_string(x) + " " + std::to_string(y);
-        return "click " + nameOf(c);
+    case K::ClickAt: {
+        // The line names what the click reaches, as the model finds it now:
+        // the control alone when its centre reaches it as well (a click
+        // does the same at any point of it), else the point from its
+        // corner; a click that reaches nothing keeps the form's point.
+        vx::Form& f = *in.form;
+        vx::Control* hit = f.hitTest(in.x, in.y);
+        if (!hit) return "click " + nameOf(&f) + " " + std::to_string(in.x) + " " + std::to_string(in.y);
+        const int left = hit->formLeft(), top = hit->formTop();
+        if (f.hitTest(left + hit->width() / 2, top + hit->height() / 2) == hit) return "click " + nameOf(hit);
+        return "click " + nameOf(hit) + " " + std::to_string(in.x - left) + " " + std::to_string(in.y - top);
     }
     case K::Key:
         // The runner's keys go to the main form; the other forms have no
@@ -189,6 +187,15 @@ std::string Recorder::expectations(const State& state) const
     return out;
 }
 
+std::string Recorder::changes(const State& before, const State& now) const
+{
+    std::string out;
+    for (std::size_t i = 0; i < expected_.size(); ++i)
+        if (now[i] && (i >= before.size() || before[i] != now[i]))
+            out += "expect " + expected_[i].name + " == " + vx::headless::quoteIfNeeded(*now[i]) + "\n";
+    return out;
+}
+
 void Recorder::input(const UserInput& in)
 {
     if (finished_) return;
@@ -197,6 +204,11 @@ void Recorder::input(const UserInput& in)
     flushWait();
     // Only the values: the lines are written if this input ends the program.
     stateBeforeLastInput_ = state();
+    if (clock_.now() - checkedAt_ >= kCheckEveryMs) {
+        write(changes(checked_, stateBeforeLastInput_));
+        checked_ = stateBeforeLastInput_;
+        checkedAt_ = clock_.now();
+    }
     lastInputAt_ = long(text_.size());
     lastInput_ = line + "\n";
     timeSinceInput_ = false;

@@ -5,7 +5,10 @@
 // its game time (wait/stall lines between them); at the end `expect` lines
 // for the final state, written before the input that ended the program (the
 // runner stops at that line), so a headless run of the recording checks
-// itself: status 0 means the session was reproduced exactly.
+// itself: status 0 means the session was reproduced exactly. Along the way,
+// before an input that comes a second of game time or more after the last
+// check, the values that changed since are expected too, so a run that
+// parts from the session stops within a second of where it did.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -34,6 +37,8 @@ public:
     // Game time is written in wait lines of about this much, so a crash loses
     // no more of the time since the last input.
     static constexpr vx::Millis kWaitChunkMs = 1000;
+    // At most one check along the way per this much game time.
+    static constexpr vx::Millis kCheckEveryMs = 1000;
 
     Recorder(vx::Game& game, const vx::VirtualClock& clock);
     ~Recorder();
@@ -90,12 +95,16 @@ private:
     State state() const;
     std::string expectations(const State& state) const;
     std::unique_ptr<vx::RecordingFile> file_;
+    // The expect lines of the values in `now` that differ from `before`.
+    std::string changes(const State& before, const State& now) const;
     std::string text_;
     vx::Millis pendingWait_ = 0;
     bool timeSinceInput_ = true; // no input yet, or game time went by after it
     long lastInputAt_ = -1;      // offset of the last input line in the text (and the file)
     std::string lastInput_;      // that line
     State stateBeforeLastInput_;
+    State checked_;            // the values as of the last check
+    vx::Millis checkedAt_ = 0; // its game time
     bool finished_ = false;
     bool writeErrorSaid_ = false;
 };

@@ -34,6 +34,8 @@ public:
     void runNext() override;
 
     bool done() const { return next_ >= lines_.size(); }
+    // The script line number the replay goes on with (0 when done).
+    int nextLine() const { return done() ? 0 : lines_[next_].number; }
     // Expectations that failed, as "line N: ITEM is VALUE, not ..." (and lines
     // that could not be carried out).
     const std::vector<std::string>& failures() const { return failures_; }

@@ -68,7 +68,11 @@ void GameTime::catchUp()
         const Millis input = inputs_ ? inputs_->nextTime() : -1;
         // Inputs due now run even while paused: a replayed resume is one.
         if (input >= 0 && input <= game_.now()) {
+            const Millis before = game_.now();
             inputs_->runNext();
+            // A replayed stall jumps the game clock, as it did when recorded:
+            // the wall clock carries on from there rather than wait for it.
+            anchorGame_ += game_.now() - before;
             followPause();
             continue;
         }

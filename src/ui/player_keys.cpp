@@ -95,4 +95,12 @@ bool pressKey(Form& form, const KeyChord& key, const KeyBindings& bindings)
     return form.keyPress(*KeyBindings::standsFor(*action));
 }
 
+std::optional<KeyChord> scriptKeyFor(const Form& form, const KeyChord& key, const KeyBindings& bindings)
+{
+    if (isMenuShortcut(form, key)) return key;
+    const std::optional<KeyAction> action = focusInTextBox(form) ? std::nullopt : bindings.actionFor(key);
+    if (!action) return std::nullopt;
+    return KeyBindings::standsFor(*action).value_or(chord(Qt::Key_Pause));
+}
+
 } // namespace vx

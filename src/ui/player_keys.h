@@ -45,4 +45,10 @@ bool focusInTextBox(const Form& form);
 // when the key was used (the focused control must not see it).
 bool pressKey(Form& form, const KeyChord& key, const KeyBindings& bindings);
 
+// The key that does in a script (default bindings) what `key` does on `form`
+// with `bindings` now: a menu shortcut itself, an added key the default key
+// of its action (Insert, Ctrl+Insert, Delete, Pause); none for a key the
+// model does not use (in a text box, or bound to nothing).
+std::optional<KeyChord> scriptKeyFor(const Form& form, const KeyChord& key, const KeyBindings& bindings);
+
 } // namespace vx

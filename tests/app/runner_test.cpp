@@ -324,6 +324,8 @@ TEST(RunnerCommands, ExpectComparesNumbersNumericallyAndTextByBytes)
                                "expect time <= 0\n"
                                "expect time > -1\n"
                                "expect time >= 0.0\n"
+                               "expect time == 0.\n"
+                               "expect ScrollBar1.Position == +50.\n"
                                "expect ScrollBar1.Position == 50.0\n"
                                "expect ScrollBar1.Position > 9\n"
                                "expect ScrollBar1.Position != \"50.0\"\n"
@@ -354,6 +356,8 @@ TEST(RunnerCommands, TheFirstFailedExpectStopsTheRunWithStatus1)
         {"expect time <= -1", "time=0"},
         {"expect time > 0", "time=0"},
         {"expect time >= 0.5", "time=0"},
+        {"expect time == 1.", "time=0"},
+        {"expect time == .0", "time=0"}, // no digit before the dot: text
         {"expect ScrollBar1.Position == \"50.0\"", "ScrollBar1.Position=50"},
         {"expect Edit3.Text == Track", "Edit3.Text=\"Track 7\""},
         {"expect Edit2.Text == \"edit\"", "Edit2.Text=Edit"},

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -16,7 +17,9 @@
 #include "app/headless.h"
 #include "app/recorder.h"
 #include "app/replay.h"
+#include "ui/data_folder.h"
 #include "ui/game_time.h"
+#include "ui/player_keys.h"
 #include "ui/recording_sound.h"
 #include "ui/user_input.h"
 #include "ui/widgets.h"
@@ -66,22 +69,23 @@ struct Session {
         time.catchUp();
     }
     // What the view does with an input: catch up, hand it over, apply it.
-    void input(vx::UserInput in, const std::function<void()>& apply)
+    void input(const vx::UserInput& in)
     {
         time.catchUp();
         rec.input(in);
-        apply();
+        vx::applyInput(in, keys);
     }
+    // A click at the centre of a control, as the window hands it over.
     void click(const std::string& name)
     {
         vx::Control* c = ctl(name);
-        input({.kind = K::Click, .form = c->form(), .control = c}, [c] { c->userClick(); });
+        input({.kind = K::ClickAt,
+               .form = c->form(),
+               .x = c->formLeft() + c->width() / 2,
+               .y = c->formTop() + c->height() / 2});
     }
-    void key(const char* chord)
-    {
-        const vx::KeyChord k = *vx::parseKeyChord(chord);
-        input({.kind = K::Key, .form = &g.form1(), .key = k}, [&] { g.form1().keyPress(k); });
-    }
+    void key(const char* chord) { input({.kind = K::Key, .form = &g.form1(), .key = *vx::parseKeyChord(chord)}); }
+    vx::KeyBindings keys;
 };
 
 int runHeadless(const std::string& script, std::string* err = nullptr)
@@ -113,12 +117,9 @@ std::string playedSession()
     }
     s.stall(700);
     auto* music = dynamic_cast<vx::RangeControl*>(s.ctl("TrackBar1"));
-    s.input({.kind = K::Position, .form = music->form(), .control = music, .value = 1}, [music] {
-        music->setPosition(1);
-        if (music->onChange) music->onChange();
-    });
+    s.input({.kind = K::Position, .form = music->form(), .control = music, .value = 1});
     s.play(3000);
-    s.input({.kind = K::Close, .form = &s.g.form1()}, [&] { s.g.form1().close(); });
+    s.input({.kind = K::Close, .form = &s.g.form1()});
     EXPECT_TRUE(s.g.ended());
     s.rec.finish();
     return s.rec.text();
@@ -171,6 +172,89 @@ TEST(Recording, TheFileIsFlushedAsItGoes)
         << "a crash loses at most the last second";
 }
 
+// The recording's lines in order, the waits between two other lines added
+// up (their chunks depend on the frames) and checks and comments left out.
+std::vector<std::string> timeline(const std::string& script)
+{
+    std::vector<std::string> out;
+    long wait = 0;
+    std::istringstream in(script);
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#' || line.starts_with("expect ") || line.starts_with("seed ") ||
+            line.starts_with("screen "))
+            continue;
+        if (line.starts_with("wait ")) {
+            wait += std::stol(line.substr(5));
+            continue;
+        }
+        if (wait) out.push_back("wait " + std::to_string(wait));
+        wait = 0;
+        out.push_back(line);
+    }
+    if (wait) out.push_back("wait " + std::to_string(wait));
+    return out;
+}
+
+// Waits, stalls and inputs are written in the order they happened, each
+// wait with the game time that really went by before the next line, so a
+// headless run ticks the timers at the times the window did.
+TEST(Recording, LinesKeepTheOrderAndTheTimesOfWhatHappened)
+{
+    std::string script;
+    {
+        Session s;
+        s.play(300);
+        s.stall(700); // the game time before it is written before it
+        s.play(100);
+        s.key("Insert");
+        s.play(2500);
+        s.stall(400);
+        s.key("Delete");
+        s.play(260);
+        s.rec.finish();
+        script = s.rec.text();
+    }
+    const std::vector<std::string> expected = {"wait 300",  "stall 700", "wait 100",   "key Insert",
+                                               "wait 2500", "stall 400", "key Delete", "wait 260"};
+    EXPECT_EQ(timeline(script), expected) << script;
+    std::string err;
+    EXPECT_EQ(runHeadless(script, &err), 0) << err << script;
+}
+
+// A program that ends by itself (here a fountain picture that cannot be
+// loaded) during a wait: the recording keeps that wait to the end, so its
+// headless run ends the same way, with the program's status.
+TEST(Recording, TheLastWaitIsKeptWhenTheProgramEndsDuringIt)
+{
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    std::filesystem::copy("Data", data.path().toStdString() + "/Data", std::filesystem::copy_options::recursive);
+    std::ofstream(data.path().toStdString() + "/Data/fushb2.ico", std::ios::trunc) << "not an icon";
+    const std::string before = vx::dataFolder();
+    vx::setDataFolder(data.path().toStdString());
+    std::string script;
+    vx::Millis end = 0;
+    {
+        testing::internal::CaptureStderr(); // the game names the broken picture
+        Session s;
+        for (int i = 0; i < 400 && !s.g.ended(); ++i)
+            s.play(50);
+        testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(s.g.ended());
+        s.rec.finish();
+        script = s.rec.text();
+        end = s.game.now();
+    }
+    long recorded = 0;
+    for (const std::string& line : timeline(script))
+        if (line.starts_with("wait ") || line.starts_with("stall ")) recorded += std::stol(line.substr(line.find(' ')));
+    EXPECT_EQ(recorded, end) << script;
+    EXPECT_NE(script.find("# The program ended during the wait above."), std::string::npos) << script;
+    std::string err;
+    EXPECT_EQ(runHeadless(script, &err), 1) << "the run ends where the session did, with its status\n" << err;
+    vx::setDataFolder(before);
+}
+
 TEST(Recording, InputsBecomeScriptLines)
 {
     Session s;
@@ -187,8 +271,6 @@ TEST(Recording, InputsBecomeScriptLines)
         {{.kind = K::Text, .form = memo->form(), .control = memo, .text = "two\nlines"}, "text Memo1 \"two\\nlines\""},
         {{.kind = K::Text, .form = edit->form(), .control = edit, .text = "Qez Tyci"}, "type Edit2 Qez Tyci"},
         {{.kind = K::Text, .form = edit->form(), .control = edit, .text = "end "}, "text Edit2 \"end \""},
-        {{.kind = K::Click, .form = edit->form(), .control = edit}, "click Edit2"},
-        {{.kind = K::ClickAt, .form = &s.g.form1(), .control = s.ctl("Panel1"), .x = 3, .y = 4}, "click Panel1 3 4"},
         {{.kind = K::Close, .form = &s.g.form1()}, "close"},
         {{.kind = K::Close, .form = &s.g.form3()}, "closeform Form3"},
         {{.kind = K::WindowState, .form = &s.g.form3(), .state = vx::WindowState::wsNormal},
@@ -321,6 +403,34 @@ TEST(Replay, PlaysARecordingBackAndChecksIt)
 
 // A line whose name does not fit fails once, worded as the headless check
 // words it, and the replay goes on with the next line.
+// After a stall the replay's next wait counts from the end of the stall, as
+// the runner's does; and a stall does not hold the window up: the wall clock
+// goes on from the jump (a day's stall passes at once).
+TEST(Replay, AStallJumpsTheClockAndTheNextWaitCountsFromItsEnd)
+{
+    const std::string script = "wait 500\nstall 86400000\nwait 100\nexpect time == 86400600\n"
+                               "stall 700\nwait 50\nexpect time == 86401350\n";
+    std::string err;
+    ASSERT_EQ(runHeadless(script, &err), 0) << err;
+    std::istringstream in(script);
+    auto lines = std::get<std::vector<vx::headless::ScriptLine>>(vx::headless::parseScript(in));
+    vx::VirtualClock game, wall;
+    vx::RecordingSound sound;
+    vx::Game g(game, sound, 42u, 1280, 1024);
+    Replay replay(g, game, lines);
+    vx::GameTime time(g.app(), game, wall);
+    time.setInputs(&replay);
+    time.start();
+    while (!replay.done() && wall.now() < 10'000) {
+        wall.set(wall.now() + 16);
+        time.catchUp();
+    }
+    EXPECT_TRUE(replay.done());
+    EXPECT_LE(wall.now(), 500 + 100 + 50 + 3 * 16) << "the window waited for the stall";
+    EXPECT_EQ(replay.failures(), std::vector<std::string>{});
+    EXPECT_EQ(replay.expectations(), 2);
+}
+
 TEST(Replay, ReportsEachLineThatCannotBeCarriedOut)
 {
     std::istringstream in("type nosuch text\ntype BitBtn33 text\nmenu BitBtn33\nexpect time == 0\n");
@@ -369,6 +479,45 @@ TEST(BestRuns, RecordsMarksAKeptRunThatNoLongerReproduces)
     EXPECT_TRUE(out.contains(QRegularExpression("levels-hard +levels +hard +30s +100 .*DOES NOT REPRODUCE")))
         << out.toStdString();
     EXPECT_TRUE(out.contains(QRegularExpression("training-hard +training .* reproduces\\n"))) << out.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// `velorix --replay` in a window (offscreen), each recording ending as a
+// session does: a day's stall passes at once, the end says whether the
+// recording held, and a replay the program leaves before its last line says
+// where it stopped, with status 3.
+TEST(Replay, AWindowedReplayJumpsOverStallsAndSaysWhenItWasStopped)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    struct Case {
+        const char* script;
+        int status;
+        const char* says;
+    } cases[] = {
+        {"stall 86400000\nwait 50\nexpect time == 86400050\nclose\n", 0,
+         "reproduced the recording (1 expectations held)"},
+        {"wait 50\nexpect time == 51\nclose\n", 1, "line 2: expect time == 51 (actual: 50)"},
+        {"close\nwait 1000\nexpect time == 1000\n", 3, "stopped at line 3, before its end"},
+    };
+    for (const Case& c : cases) {
+        const QString path = home.path() + "/run.vxs";
+        std::ofstream(path.toStdString(), std::ios::trunc) << c.script;
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        for (const char* var : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+            env.insert(var, home.path() + "/" + var);
+        p.setProcessEnvironment(env);
+        p.start(VX_BINARY, {"--replay", path});
+        ASSERT_TRUE(p.waitForFinished(60000)) << c.script << "(still running: the window waited for the stall)";
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_EQ(p.exitCode(), c.status) << c.script << err.toStdString();
+        EXPECT_TRUE(err.contains(c.says)) << c.script << err.toStdString();
+    }
 }
 
 } // namespace

@@ -135,6 +135,30 @@ TEST_F(ModelTest, ClicksReachOnlyTheTopmostVisibleEnabledControl)
     (void)image;
 }
 
+// A control covers the pixels from its corner up to, not including, its
+// corner plus its size: one pixel past its right or bottom edge is the
+// control under it (as a Qt widget of that geometry covers).
+TEST_F(ModelTest, AControlEndsOnePixelBeforeItsRightAndBottomEdges)
+{
+    auto* panel = add<vx::Panel>(nullptr, 10, 20, 100, 50, "panel");
+    auto* button = add<vx::Button>(panel, 30, 10, 40, 20, vx::Kind::BitBtn, "button");
+    const struct {
+        int x, y;
+        vx::Control* hit;
+    } cases[] = {
+        {10 + 30, 20 + 10, button},           // its corner
+        {10 + 30 + 39, 20 + 10 + 19, button}, // its last pixel
+        {10 + 30 + 40, 20 + 15, panel},       // one past the right edge
+        {10 + 50, 20 + 10 + 20, panel},       // one past the bottom edge
+        {10 + 29, 20 + 15, panel},            // one before the left edge
+        {10 + 99, 20 + 49, panel},            // the panel's last pixel
+        {10 + 100, 20 + 25, nullptr},         // one past the panel
+        {10 + 50, 20 + 50, nullptr},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(form.hitTest(c.x, c.y), c.hit) << c.x << "," << c.y;
+}
+
 TEST_F(ModelTest, PictureErrorsAreCatchableAndKeepTheOldPicture)
 {
     auto* image = add<vx::Image>(nullptr, 0, 0, 33, 33, "image");

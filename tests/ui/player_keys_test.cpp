@@ -117,6 +117,41 @@ TEST_F(PlayerKeysTest, BindingsReplaceTheAddedKeysOnly)
     EXPECT_TRUE(game->app().paused());
 }
 
+// A recording writes each key as the key a script presses for it with the
+// default bindings: whatever the player's bindings and the focus, pressing
+// that (or nothing) does exactly what the player's key did.
+TEST_F(PlayerKeysTest, TheScriptKeyOfAPressDoesWhatThePressDid)
+{
+    vx::KeyBindings player;
+    player.set(vx::KeyAction::Forward, {*vx::parseKeyChord("D")});   // Right unbound
+    player.set(vx::KeyAction::Pause, {*vx::parseKeyChord("Space")}); // Pause and P unbound
+    const vx::KeyBindings defaults;
+    for (bool inTextBox : {false, true})
+        for (const char* k : {"Right", "D", "Left", "Insert", "Ctrl+Right", "P", "Pause", "Space", "A"}) {
+            SCOPED_TRACE(std::string(k) + (inTextBox ? " in a text box" : ""));
+            auto play = [&](bool asScript) {
+                start();
+                startTraining();
+                if (inTextBox) {
+                    f1().code->setVisible(true);
+                    type("Edit2", "x");
+                    EXPECT_TRUE(vx::focusInTextBox(f1()));
+                }
+                const vx::KeyChord key = *vx::parseKeyChord(k);
+                for (int i = 0; i < 3; ++i) {
+                    if (!asScript) {
+                        vx::pressKey(f1(), key, player);
+                    } else if (auto script = vx::scriptKeyFor(f1(), key, player)) {
+                        vx::pressKey(f1(), *script, defaults);
+                    }
+                    advance(100);
+                }
+                return std::pair(drive(), game->app().paused());
+            };
+            EXPECT_EQ(play(true), play(false));
+        }
+}
+
 TEST_F(PlayerKeysTest, OtherKeysAreNotUsed)
 {
     startTraining();

@@ -223,6 +223,73 @@ TEST_F(ViewTest, CheckBoxClickTogglesOnceAndShowsTheModelsState)
     }
 }
 
+// Qt may hand a click to a widget the model holds covered (here straight
+// to it, as Qt does to a stale or differently stacked widget): the click
+// goes where the model's hit test says, as it does in a headless run.
+TEST_F(ViewTest, AClickGoesWhereTheModelFindsItWhicheverWidgetQtHandsItTo)
+{
+    step(12000);
+    f1().i->setVisible(true); // the info panel over the menu's lower buttons
+    view->sync();
+    struct Case {
+        const char* widget;  // where Qt delivers the click
+        const char* reaches; // what the model finds at that point
+    } cases[] = {{"be", "BitBtn18"}, {"bi", "Memo1"}, {"BitBtn11", "i"}};
+    for (const Case& c : cases) {
+        QWidget* under = w(c.widget);
+        ASSERT_NE(under, nullptr) << c.widget;
+        const QPoint at = under->mapTo(view->client(f1()), under->rect().center());
+        const vx::Control* hit = f1().hitTest(at.x(), at.y());
+        EXPECT_EQ(hit ? hit->name() : "nothing", c.reaches) << c.widget << " at " << at.x() << "," << at.y();
+    }
+    QTest::mouseClick(w("bi"), Qt::LeftButton);
+    EXPECT_EQ(f1().focused(), &ctl("Memo1")) << "the memo above the button got the click";
+    EXPECT_EQ(view->window(f1())->focusWidget(), w("Memo1")) << "and Qt's focus follows the model's";
+    QTest::mouseClick(w("BitBtn11"), Qt::LeftButton); // "Start levels", under the panel's face
+    EXPECT_FALSE(f1().STR->visible());
+    QTest::mouseClick(w("be"), Qt::LeftButton); // "Exit", under the panel's "OK"
+    EXPECT_FALSE(game->ended()) << "a covered button is not clicked";
+    EXPECT_FALSE(f1().i->visible()) << "the panel's OK above it is";
+
+    // A press and a release over different controls are no click.
+    QTest::mousePress(w("BitBtn11"), Qt::LeftButton);
+    QTest::mouseRelease(w("BitBtn15"), Qt::LeftButton);
+    EXPECT_FALSE(f1().STR->visible());
+    EXPECT_EQ(f1().focused(), &ctl("BitBtn18"));
+}
+
+// Qt never moves the focus itself: a click on a button or bar leaves it on
+// the client area (a key there does nothing the model does not see), Tab
+// in an edit stays there, and a key pressed on the scaling window is the
+// main form's, with the main form's text box having the focus.
+TEST_F(ViewTest, TheFocusIsTheModelsAndKeysAreTheMainForms)
+{
+    skipToMenu();
+    f1().code->setVisible(true);
+    view->sync();
+    QWidget* window = view->window(f1());
+    QTest::mouseClick(w("Edit1"), Qt::LeftButton);
+    EXPECT_EQ(f1().focused(), &ctl("Edit1"));
+    EXPECT_EQ(window->focusWidget(), w("Edit1"));
+    QTest::keyClick(w("Edit1"), Qt::Key_Tab);
+    EXPECT_EQ(f1().focused(), &ctl("Edit1"));
+    EXPECT_EQ(window->focusWidget(), w("Edit1"));
+
+    f3().setVisible(true);
+    f3().setWindowState(vx::WindowState::wsNormal);
+    view->sync();
+    QTest::keyClick(view->window(f3()), Qt::Key_P); // the main form's edit has the focus
+    EXPECT_FALSE(game->app().paused());
+
+    QTest::mouseClick(w("BitBtn21"), Qt::LeftButton); // "Cancel": the codes panel goes
+    EXPECT_EQ(f1().focused(), &ctl("BitBtn21"));
+    EXPECT_EQ(window->focusWidget(), view->client(f1())) << "no Qt focus on a button";
+    for (QWidget* part : {w("BitBtn21"), w("Edit1"), w("TrackBar1"), w("CheckBox4")})
+        EXPECT_EQ(part->focusPolicy(), Qt::NoFocus) << part->objectName().toStdString();
+    QTest::keyClick(view->window(f3()), Qt::Key_P);
+    EXPECT_TRUE(game->app().paused()) << "the pause key pressed on the scaling window";
+}
+
 TEST_F(ViewTest, ShortcutKeysInAFocusedEditGoToTheModelOnly)
 {
     skipToMenu();

@@ -1,4 +1,6 @@
-// Buttons, bit-map buttons, check boxes and radio buttons.
+// Buttons, bit-map buttons, check boxes and radio buttons. A click on them
+// is a click at a point of the form (the view hands it to the model); the
+// widgets only show the model's caption and state.
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -7,17 +9,11 @@
 #include "ui/qt/container_painter.h"
 #include "ui/qt/control_widgets.h"
 #include "ui/qt/scaled_painting.h"
-#include "ui/user_input.h"
 #include "ui/widgets.h"
 
 namespace vx::qt {
 
 namespace {
-
-void click(WidgetHost& host, Control& c)
-{
-    host.input({.kind = UserInput::Kind::Click, .form = c.form(), .control = &c}, [&c] { c.userClick(); });
-}
 
 void syncText(QAbstractButton& b, const Control& c)
 {
@@ -28,11 +24,7 @@ void syncText(QAbstractButton& b, const Control& c)
 } // namespace
 
 const KindWidget kButtonWidget{
-    .make = [](WidgetHost& host, Control& c, QWidget* parent) -> QWidget* {
-        auto* b = new Scaled<QPushButton>(parent);
-        QObject::connect(b, &QPushButton::clicked, b, [&host, &c] { click(host, c); });
-        return b;
-    },
+    .make = [](WidgetHost&, Control&, QWidget* parent) -> QWidget* { return new Scaled<QPushButton>(parent); },
     .sync =
         [](WidgetHost& host, Control& c, QWidget& w) {
             syncFont(host, c, w, QPalette::ButtonText);
@@ -41,22 +33,11 @@ const KindWidget kButtonWidget{
 };
 
 const KindWidget kCheckWidget{
-    .make = [](WidgetHost& host, Control& c, QWidget* parent) -> QWidget* {
-        QAbstractButton* b = nullptr;
-        if (c.kind() == Kind::CheckBox) {
-            b = new Scaled<QCheckBox>(parent);
-        } else {
-            auto* r = new Scaled<QRadioButton>(parent);
-            r->setAutoExclusive(false); // the model unchecks the siblings
-            b = r;
-        }
-        // The model toggles; Qt's own toggle is put right from the model afterwards.
-        QObject::connect(b, &QAbstractButton::clicked, b, [&host, &c, b] {
-            click(host, c);
-            QSignalBlocker block(b);
-            b->setChecked(static_cast<CheckControl&>(c).checked());
-        });
-        return b;
+    .make = [](WidgetHost&, Control& c, QWidget* parent) -> QWidget* {
+        if (c.kind() == Kind::CheckBox) return new Scaled<QCheckBox>(parent);
+        auto* r = new Scaled<QRadioButton>(parent);
+        r->setAutoExclusive(false); // the model unchecks the siblings
+        return r;
     },
     .sync =
         [](WidgetHost& host, Control& c, QWidget& w) {

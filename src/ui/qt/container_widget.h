@@ -1,7 +1,6 @@
 #pragma once
 // The form's client area and every panel: paints its colour, its face and
 // its images and labels; its windowed children are Qt widgets above them.
-// A click on it goes to the model as a click at that point of the form.
 #include <QWidget>
 
 #include "ui/qt/control_widgets.h"
@@ -18,8 +17,6 @@ public:
 protected:
     void initPainter(QPainter* painter) const override;
     void paintEvent(QPaintEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     WidgetHost& host_;

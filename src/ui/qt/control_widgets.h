@@ -1,10 +1,10 @@
 #pragma once
 // Each windowed control kind's view code, in one place per kind: making its
-// Qt widget (with the widget's input wired back to the model) and bringing
-// the widget up to date with the control. Position, size, visibility and
+// Qt widget (with what the widget makes of the player's typing and dragging
+// wired back to the model) and bringing the widget up to date with the
+// control. Clicks and the focus are the view's (View::eventFilter). Position, size, visibility and
 // enabled state are the view's own job (View::sync), the same for every kind.
 #include <QPalette>
-#include <functional>
 
 class QColor;
 class QObject;
@@ -24,12 +24,9 @@ class ContainerPainter;
 class WidgetHost {
 public:
     // Runs player input on the model (see View::runInput).
-    virtual void input(const UserInput& in, const std::function<void()>& work) = 0;
+    virtual void input(const UserInput& in) = 0;
     // Fonts, and the painting of the form's client area and panels.
     virtual ContainerPainter& painter() = 0;
-    // Mouse and focus events of `widget` (besides the control's own widget)
-    // stand for `control`.
-    virtual void routeEvents(const QObject& widget, Control& control) = 0;
 
 protected:
     ~WidgetHost() = default;

@@ -18,11 +18,7 @@ Slider* wire(WidgetHost& host, Control& c, Slider* s)
 {
     auto& range = static_cast<RangeControl&>(c);
     QObject::connect(s, &QAbstractSlider::valueChanged, s, [&host, &range](int v) {
-        host.input({.kind = UserInput::Kind::Position, .form = range.form(), .control = &range, .value = v},
-                   [&range, v] {
-                       range.setPosition(v);
-                       if (range.onChange) range.onChange();
-                   });
+        host.input({.kind = UserInput::Kind::Position, .form = range.form(), .control = &range, .value = v});
     });
     return s;
 }

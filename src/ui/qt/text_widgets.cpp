@@ -17,8 +17,7 @@ namespace {
 
 void typed(WidgetHost& host, TextControl& c, const std::string& text)
 {
-    host.input({.kind = UserInput::Kind::Text, .form = c.form(), .control = &c, .text = text},
-               [&c, text] { c.setText(text); });
+    host.input({.kind = UserInput::Kind::Text, .form = c.form(), .control = &c, .text = text});
 }
 
 // Font, colours and text; `shown` and `show` read and write the widget's text.
@@ -67,7 +66,6 @@ const KindWidget kMemoWidget{
         auto& memo = static_cast<TextControl&>(c);
         QObject::connect(m, &QPlainTextEdit::textChanged, m,
                          [&host, &memo, m] { typed(host, memo, m->toPlainText().toStdString()); });
-        host.routeEvents(*m->viewport(), c); // the clicks land on the viewport
         return m;
     },
     .sync =

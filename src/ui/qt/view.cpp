@@ -1,16 +1,20 @@
 #include "ui/qt/view.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QRegion>
 #include <QScreen>
 #include <QTimer>
+#include <QWheelEvent>
 #include <algorithm>
 #include <exception>
 #include <optional>
@@ -72,6 +76,13 @@ Qt::WindowFlags flagsFor(BorderStyle b)
 KeyChord chordOf(const QKeyEvent& e)
 {
     return KeyChord{e.key(), e.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)};
+}
+
+// The kinds whose widgets take the mouse themselves where the model finds
+// them: an edit places its cursor, a bar is dragged.
+bool takesMouse(Kind kind)
+{
+    return kind == Kind::Edit || kind == Kind::Memo || kind == Kind::TrackBar || kind == Kind::ScrollBar;
 }
 
 // A key the model uses: a menu shortcut, or an added key outside text boxes.
@@ -136,7 +147,6 @@ struct FormEntry {
     WindowState shownState = WindowState::wsNormal;
     std::optional<Qt::WindowFlags> askedFlags;
     PicturePtr shownIcon;
-    Control* shownFocus = nullptr;
     // Where images and labels changed in this sync, per container: one
     // update each at the end costs Qt less than one per rectangle.
     std::vector<std::pair<QWidget*, QRect>> damage;
@@ -155,7 +165,7 @@ struct View::Impl final : WidgetHost {
     Options options;
     ContainerPainter cache;
     std::vector<std::unique_ptr<FormEntry>> forms;
-    std::unordered_map<const QObject*, Control*> byWidget; // input widgets back to their controls
+    std::unordered_map<const QObject*, Control*> byWidget; // widgets (and client areas) back to their controls
     bool applyingWindow = false;
     // On Wayland the compositor places windows, grants their size, and tells
     // nobody of a minimised window: the view takes what it grants.
@@ -167,6 +177,14 @@ struct View::Impl final : WidgetHost {
     // of its receiver, and the model must see each press once.
     const QEvent* keyEvent = nullptr;
     const QObject* keyReceiver = nullptr;
+    // The left button's press: the form and what the model found under it.
+    // A release over the same thing is a click.
+    struct Press {
+        bool down = false;
+        Form* form = nullptr;
+        Control* hit = nullptr;
+        QPointer<QAbstractButton> shownDown; // a button drawn pressed meanwhile
+    } press;
 
     Impl(View& v, Application& a, Options o) : self(v), app(a), options(o) {}
 
@@ -177,6 +195,8 @@ struct View::Impl final : WidgetHost {
         return nullptr;
     }
     FormEntry* entryOfWidget(const QWidget* w) const;
+    Control* controlOf(const QWidget* w) const;
+    bool mouse(FormEntry& fe, QWidget& w, QEvent& e);
 
     void build(FormEntry& fe);
     QWidget* makeWidget(Control& c, QWidget* parent);
@@ -208,9 +228,8 @@ struct View::Impl final : WidgetHost {
     void checkSoon(FormEntry& fe) { fe.settle->start(kSettleRecheckMs); }
 
     // WidgetHost
-    void input(const UserInput& in, const std::function<void()>& work) override { self.runInput(in, work); }
+    void input(const UserInput& in) override { self.runInput(in); }
     ContainerPainter& painter() override { return cache; }
-    void routeEvents(const QObject& widget, Control& control) override { byWidget[&widget] = &control; }
 };
 
 // A form's top-level window: the menu bar above the client area.
@@ -229,7 +248,7 @@ protected:
     {
         e->ignore();
         Form& form = *entry_.form;
-        view_.input({.kind = UserInput::Kind::Close, .form = &form}, [&form] { form.close(); });
+        view_.input({.kind = UserInput::Kind::Close, .form = &form});
     }
     // A window state the user (or the window manager) chose goes to the model.
     void changeEvent(QEvent* e) override
@@ -251,8 +270,7 @@ protected:
         }
         if (now == form.windowState()) return;
         entry_.shownState = now; // the window shows it already
-        view_.input({.kind = UserInput::Kind::WindowState, .form = &form, .state = now},
-                    [&form, now] { form.setWindowState(now); });
+        view_.input({.kind = UserInput::Kind::WindowState, .form = &form, .state = now});
     }
 
 private:
@@ -266,6 +284,17 @@ FormEntry* View::Impl::entryOfWidget(const QWidget* w) const
     const QWidget* top = w->window();
     for (auto& e : forms)
         if (e->window.get() == top) return e.get();
+    return nullptr;
+}
+
+// The control a widget stands for: its own, or its nearest parent's (the
+// memo's viewport is the memo's); the form for its client area.
+Control* View::Impl::controlOf(const QWidget* w) const
+{
+    for (; w && !w->isWindow(); w = w->parentWidget()) {
+        auto it = byWidget.find(w);
+        if (it != byWidget.end()) return it->second;
+    }
     return nullptr;
 }
 
@@ -289,6 +318,7 @@ void View::Impl::build(FormEntry& fe)
     fe.menuBar->setFixedHeight(kMenuBarHeight);
     fe.client = new ContainerWidget(*this, form, fe.window.get());
     fe.parts[&form].widget = fe.client;
+    byWidget[fe.client] = &form;
 
     // Layout order: a later windowed control is created later, so it lies on top.
     for (Control* c : form.controls()) {
@@ -311,6 +341,8 @@ QWidget* View::Impl::makeWidget(Control& c, QWidget* parent)
     if (!kind) return nullptr;
     QWidget* w = kind->make(*this, c, parent);
     w->setObjectName(qs(c.name()));
+    // Qt never moves the focus by itself (a click, Tab): the model does.
+    w->setFocusPolicy(Qt::NoFocus);
     byWidget[w] = &c;
     return w;
 }
@@ -395,11 +427,8 @@ void View::Impl::syncMenu(FormEntry& fe)
     };
     auto actionFor = [this](MenuItem* item, QAction* a) {
         a->setEnabled(item->enabled());
-        QObject::connect(a, &QAction::triggered, a, [this, item] {
-            input({.kind = UserInput::Kind::Menu, .item = item}, [item] {
-                if (item->onClick) item->onClick();
-            });
-        });
+        QObject::connect(a, &QAction::triggered, a,
+                         [this, item] { input({.kind = UserInput::Kind::Menu, .item = item}); });
     };
     // Shortcuts are only shown: the model handles the keys (Form::keyPress).
     std::function<void(QMenu*, MenuItem*)> fill = [&](QMenu* menu, MenuItem* parent) {
@@ -679,14 +708,19 @@ void View::Impl::syncForm(FormEntry& fe)
     syncFocus(fe);
 }
 
+// The focus is the model's: Qt's follows it onto a shown text box (the only
+// widgets that take keys themselves), else onto the client area, where a
+// key does nothing the model does not see.
 void View::Impl::syncFocus(FormEntry& fe)
 {
-    Control* focus = fe.form->focused();
-    if (focus == fe.shownFocus) return;
-    fe.shownFocus = focus;
-    auto it = focus ? fe.parts.find(focus) : fe.parts.end();
-    if (it != fe.parts.end() && it->second.widget && it->second.widget->isVisible())
-        it->second.widget->setFocus(Qt::OtherFocusReason);
+    QWidget* want = fe.client;
+    if (const Control* focus = fe.form->focused();
+        focus && (focus->kind() == Kind::Edit || focus->kind() == Kind::Memo)) {
+        auto it = fe.parts.find(focus);
+        QWidget* box = it == fe.parts.end() ? nullptr : it->second.widget;
+        if (box && box->isVisible() && box->isEnabled()) want = box;
+    }
+    if (want->isVisible() && fe.window->focusWidget() != want) want->setFocus(Qt::OtherFocusReason);
 }
 
 void View::Impl::syncPaused()
@@ -797,13 +831,56 @@ void View::runInput(const std::function<void()>& work)
     sync();
 }
 
-void View::runInput(const UserInput& input, const std::function<void()>& work)
+bool View::runInput(const UserInput& input)
 {
     if (beforeInput && !beforeInput(input)) {
         sync(); // a dropped input: the widgets show the model again
-        return;
+        return false;
     }
-    runInput(work);
+    bool used = false;
+    runInput([&] { used = applyInput(input, d->options.keys); });
+    return used;
+}
+
+// A mouse event on a form's client area or a control in it. Where the click
+// goes is the model's to say (Form::hitTest, as in a headless run): the
+// press and the release are looked up there, and a release over what the
+// press found is a click at that point. Qt's widgets get the event only
+// where the model finds them and they take the mouse themselves (an edit,
+// a bar); true when the event is used up here.
+bool View::Impl::mouse(FormEntry& fe, QWidget& w, QEvent& e)
+{
+    QPoint at;
+    Qt::MouseButton button = Qt::NoButton;
+    if (e.type() == QEvent::Wheel) {
+        at = static_cast<QWheelEvent&>(e).position().toPoint();
+    } else if (e.type() == QEvent::ContextMenu) {
+        at = static_cast<QContextMenuEvent&>(e).pos();
+    } else {
+        const auto& m = static_cast<QMouseEvent&>(e);
+        at = m.position().toPoint();
+        button = m.button();
+    }
+    const QPoint p = w.mapTo(fe.client, at);
+    Form& form = *fe.form;
+    Control* hit = form.hitTest(p.x(), p.y());
+    const bool widgetsOwn = hit && hit == controlOf(&w) && hit->effectivelyEnabled() && takesMouse(hit->kind());
+    if (button != Qt::LeftButton) return !widgetsOwn;
+    if (e.type() == QEvent::MouseButtonPress || e.type() == QEvent::MouseButtonDblClick) {
+        press = {.down = true, .form = &form, .hit = hit};
+        auto part = hit ? fe.parts.find(hit) : fe.parts.end();
+        if (part != fe.parts.end() && hit->effectivelyEnabled())
+            if (auto* b = qobject_cast<QAbstractButton*>(part->second.widget)) {
+                b->setDown(true);
+                press.shownDown = b;
+            }
+    } else if (e.type() == QEvent::MouseButtonRelease) {
+        if (press.shownDown) press.shownDown->setDown(false);
+        const bool click = press.down && press.form == &form && press.hit == hit;
+        press = {};
+        if (click) self.runInput({.kind = UserInput::Kind::ClickAt, .form = &form, .x = p.x(), .y = p.y()});
+    }
+    return !widgetsOwn;
 }
 
 bool View::eventFilter(QObject* watched, QEvent* event)
@@ -813,7 +890,8 @@ bool View::eventFilter(QObject* watched, QEvent* event)
         // A model shortcut is nobody else's: no Qt shortcut may take it.
         FormEntry* fe = d->entryOfWidget(qobject_cast<QWidget*>(watched));
         if (!fe) break;
-        if (isGameKey(*fe->form, chordOf(static_cast<QKeyEvent&>(*event)), d->options.keys)) {
+        const Form& form = d->app.mainForm() ? *d->app.mainForm() : *fe->form;
+        if (isGameKey(form, chordOf(static_cast<QKeyEvent&>(*event)), d->options.keys)) {
             event->accept();
             return true;
         }
@@ -827,12 +905,11 @@ bool View::eventFilter(QObject* watched, QEvent* event)
         if (event == d->keyEvent && isStrictAncestor(watched, d->keyReceiver)) break;
         d->keyEvent = event;
         d->keyReceiver = watched;
-        bool used = false;
-        Form& form = *fe->form;
-        const KeyChord key = chordOf(static_cast<QKeyEvent&>(*event));
-        runInput({.kind = UserInput::Kind::Key, .form = &form, .key = key},
-                 [&] { used = pressKey(form, key, d->options.keys); });
-        if (used) {
+        // The game's keys are the main form's, whichever of its windows has
+        // the keyboard (the others have no menu and no text box), as in a
+        // headless run.
+        Form& form = d->app.mainForm() ? *d->app.mainForm() : *fe->form;
+        if (runInput({.kind = UserInput::Kind::Key, .form = &form, .key = chordOf(static_cast<QKeyEvent&>(*event))})) {
             event->accept();
             return true; // never reaches the focused widget
         }
@@ -842,29 +919,20 @@ bool View::eventFilter(QObject* watched, QEvent* event)
         d->keyEvent = nullptr;
         d->keyReceiver = nullptr;
         break;
-    case QEvent::MouseButtonPress: {
-        // A click into an edit or memo focuses it in the model too.
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu: {
+        // Only where Qt first delivers it: a copy handed on to a parent is
+        // not spontaneous.
         auto* w = qobject_cast<QWidget*>(watched);
         FormEntry* fe = d->entryOfWidget(w);
-        if (!fe || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) break;
-        auto it = d->byWidget.find(watched);
-        if (it == d->byWidget.end()) break;
-        Control* c = it->second;
-        if (c->kind() != Kind::Edit && c->kind() != Kind::Memo) break;
-        fe->shownFocus = c; // Qt focuses it itself
-        runInput({.kind = UserInput::Kind::Click, .form = c->form(), .control = c}, [c] { c->userClick(); });
-        break;
-    }
-    case QEvent::FocusIn: {
-        auto* w = qobject_cast<QWidget*>(watched);
-        FormEntry* fe = d->entryOfWidget(w);
-        if (!fe) break;
-        // Any control that takes the focus, so the keys know when a text box has it.
-        auto it = d->byWidget.find(watched);
-        if (it == d->byWidget.end()) break;
-        Control* c = it->second;
-        fe->shownFocus = c;
-        fe->form->setFocus(c);
+        if (!fe || !event->spontaneous() || !(w == fe->client || fe->client->isAncestorOf(w))) break;
+        if (d->mouse(*fe, *w, *event)) {
+            event->accept();
+            return true;
+        }
         break;
     }
     default:

@@ -2,7 +2,8 @@
 // The Qt view: one top-level window per visible form, mirroring the model.
 // The model stays the single source of truth: the view reads it after every
 // batch of model work (sync) and hands user input back to it (clicks, typing,
-// dragging, keys), then syncs again.
+// dragging, keys), then syncs again. Where a click goes and which control has
+// the focus are the model's to say, never Qt's.
 #include <QObject>
 #include <QRect>
 #include <functional>
@@ -45,8 +46,10 @@ public:
     // Runs user-input work on the model (a handler may throw: the error goes
     // to the application's error report), then syncs.
     void runInput(const std::function<void()>& work);
-    // The same for one player input: beforeInput sees it first and may drop it.
-    void runInput(const UserInput& input, const std::function<void()>& work);
+    // One player input, carried out by applyInput as a headless run does:
+    // beforeInput sees it first and may drop it. False when it was dropped,
+    // or is a key the model did not use.
+    bool runInput(const UserInput& input);
 
     Application& app() const;
     // The top-level window of a form, its client area, and the Qt widget of
