@@ -69,7 +69,7 @@ const std::vector<SettingsCase> kCases = {
      {"line 2: \"this is not an entry\" is not an entry"}},
     {"an entry set twice",
      "[keys]\nforward = D\npause = Q\nforward = Up\n",
-     1,
+     vx::kZoomFit,
      {"D"},
      {"Q"},
      {"line 4: keys/forward is set twice (first on line 2)"}},
@@ -82,12 +82,12 @@ const std::vector<SettingsCase> kCases = {
      {}},
     {"an unknown section",
      "[mouse]\nzoom = 4\n[keys]\nforward = D\n",
-     1,
+     vx::kZoomFit,
      {"D"},
      {"Pause", "P"},
      {"line 1: unknown section \"[mouse]\""}},
     // Bytes from the file are shown escaped: no terminal sequence gets out.
-    {"control bytes in a line", "\x1b[31mred=1\n", 1, {"Right"}, {"Pause", "P"}, {"\"\\x1B[31mred\""}},
+    {"control bytes in a line", "\x1b[31mred=1\n", vx::kZoomFit, {"Right"}, {"Pause", "P"}, {"\"\\x1B[31mred\""}},
 };
 
 class PlayerSettingsTest : public ::testing::TestWithParam<SettingsCase> {};

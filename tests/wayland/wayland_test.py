@@ -160,7 +160,7 @@ class Game:
         with open(self.path, "w") as f:
             f.write(script)
         self.err = os.path.join(ctx["tmp"], name + ".err")
-        self.proc = subprocess.Popen([ctx["velorix"], "--seed", "1", "--replay", self.path, *args], cwd=ctx["game_dir"],
+        self.proc = subprocess.Popen([ctx["velorix"], "--replay", self.path, *args], cwd=ctx["game_dir"],
                                      env=dict(session.env(ctx["tmp"]), **(env or {})), stdout=subprocess.DEVNULL,
                                      stderr=open(self.err, "w"))
         _running.append(self.proc)
@@ -178,8 +178,10 @@ class Game:
 
 
 def route(ctx):
+    """The route as a recording: its seed first, and no print lines (a
+    replay plays only what a recording can hold)."""
     with open(os.path.join(ctx["src"], "tests", "race", "routes", ROUTE)) as f:
-        return f.read()
+        return "seed 1\n" + "".join(line for line in f if not line.startswith("print "))
 
 
 def script_ms(script):
@@ -218,7 +220,7 @@ def case_xwayland(ctx):
     with Weston(ctx["tmp"], xwayland=True) as w:
         env = w.env(ctx["tmp"])
         # Asked for Wayland, the game opens no X window, and plays there.
-        g = Game(w, ctx, "wait 6000\nclose\n", "asked", ["--platform", "wayland"])
+        g = Game(w, ctx, "seed 1\nwait 6000\nclose\n", "asked", ["--platform", "wayland"])
         check(not x_window(g, env, 5), "--platform wayland opened an X window")
         status = g.wait(60, "asked")
         check(status == 0, f"--platform wayland: the game ended with status {status}:\n{g.stderr()[-1500:]}")
@@ -241,7 +243,7 @@ def options_script():
     """Skips the intro, then chooses every frame and state with "OK", 2.5 s
     apart (a minimised window is restored by the player), and ends frameless
     and maximised on the menu."""
-    lines = ["wait 4000", "click BitBtn33"]
+    lines = ["seed 1", "wait 4000", "click BitBtn33"]
     checked = "CheckBox5"
     steps = [(f, s) for f in FRAMES for s in STATES] + [("bs None", "ws Maximized")]
     for frame, state in steps:
