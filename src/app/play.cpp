@@ -138,7 +138,7 @@ int runWindowed(int& argc, char** argv, const PlayOptions& options)
     vx::qt::StopNotifier stopSignals([&](int) {
         if (game.app().terminated()) return;
         vx::Form& main = *game.app().mainForm();
-        view.runInput({.kind = vx::UserInput::Kind::Close, .form = &main}, [&main] { main.close(); });
+        view.runInput({.kind = vx::UserInput::Kind::Close, .form = &main});
     });
     if (replayed) {
         replay = std::make_unique<Replay>(game, clock, std::move(replayed->lines));
