@@ -43,10 +43,11 @@ std::optional<std::string> notARecording(const std::vector<ScriptLine>& lines)
         if (auto why = foreign(line.command))
             return "line " + std::to_string(line.number) + ": " + *why + " (" + printable(line.text, 60) + ")";
         if (const auto* w = std::get_if<WaitCmd>(&line.command)) gameTime += w->ms;
-        if (const auto* s = std::get_if<StallCmd>(&line.command)) gameTime += s->ms;
+        // A stall runs each overdue timer once, however long it is (a
+        // machine that slept): only the waits cost ticks.
         if (gameTime > kMaxRecordingGameMs)
             return "line " + std::to_string(line.number) + ": more than " +
-                   std::to_string(kMaxRecordingGameMs / 3'600'000) + " hours of game time, longer than a recording";
+                   std::to_string(kMaxRecordingGameMs / 3'600'000) + " hours of waits, longer than a recording";
         played = played || !isStartLine(line.command);
     }
     if (!played) return std::string("it holds no recorded session");

@@ -19,7 +19,7 @@ namespace vx {
 // 110,000 lines.
 constexpr std::size_t kMaxRecordingBytes = 8u << 20;
 constexpr std::size_t kMaxRecordingLines = 300'000;
-constexpr vx::Millis kMaxRecordingGameMs = 6 * 3'600'000; // six hours of waits and stalls
+constexpr vx::Millis kMaxRecordingGameMs = 6 * 3'600'000; // six hours of waits
 
 struct Recording {
     std::vector<vx::headless::ScriptLine> lines;

@@ -210,7 +210,7 @@ TEST(KeptRunsCheck, WritesNothingAndNamesWhatIsNotARecording)
          "DOES NOT REPRODUCE (not a recording: the recording \"" + dir +
              "/levels-normal.vxs\": line 2: a recording holds no print, dump or screenshot lines (dump))"},
         {"levels-hard", "DOES NOT REPRODUCE (not a recording: the recording \"" + dir +
-                            "/levels-hard.vxs\": line 2: more than 6 hours of game time, longer than a recording)"},
+                            "/levels-hard.vxs\": line 2: more than 6 hours of waits, longer than a recording)"},
         {"training-simple", "DOES NOT REPRODUCE (not a recording: the recording \"" + dir +
                                 "/training-simple.vxs\": line 4: a recording holds no print, dump or screenshot lines "
                                 "(screenshot " +

@@ -48,8 +48,11 @@ TEST(RecordingCheck, ARecordingHoldsOnlyTheLinesTheRecorderWrites)
         {"dump\n", "line 1: a recording holds no print, dump or screenshot lines"},
         {"key Insert 5\n", "line 1: a recording presses a key once a line"},
         {"expect time >= 5\n", "line 1: a recording expects with == only"},
-        {"wait 86400000\n", "line 1: more than 6 hours of game time"},
-        {"wait 21600000\nstall 1\n", "line 2: more than 6 hours of game time"},
+        {"wait 86400000\n", "line 1: more than 6 hours of waits"},
+        {"wait 21600000\nwait 1\n", "line 2: more than 6 hours of waits"},
+        // A stall is one tick of each overdue timer, however long: a
+        // machine that slept for a day still leaves a recording.
+        {"seed 1\nstall 86400000\nwait 21600000\nclose\n", ""},
         {"# a comment\nseed 1\nscreen 1280 1024\n", "it holds no recorded session"},
         {"", "it holds no recorded session"},
         {"wait x\n", "line 1: malformed wait line"},
@@ -241,7 +244,7 @@ TEST(RecordingFile, RecordAndReplayTakeOnlyRegularFilesAndRecordings)
         {{"--replay", fifo}, "is not a regular file"},
         {{"--replay", dir.path()}, "is a folder, not a regular file"},
         {{"--replay", shot}, "line 3: a recording holds no print, dump or screenshot lines"},
-        {{"--replay", longer}, "line 1: more than 6 hours of game time"},
+        {{"--replay", longer}, "line 1: more than 6 hours of waits"},
         {{"--replay", "no-such-run"}, "does not exist (nor is it a kept run: velorix --records)"},
         {{"--replay", "levels-simple"}, "the recording \"" + keptDir + "/levels-simple.vxs\" is not a regular file"},
     };
