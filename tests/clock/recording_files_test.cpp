@@ -22,6 +22,7 @@
 #include "app/recorder.h"
 #include "app/recording_check.h"
 #include "app/replay.h"
+#include "clock/recorded_session.h"
 #include "ui/game_time.h"
 #include "ui/recording_sound.h"
 #include "ui/user_input.h"
@@ -29,8 +30,6 @@
 #include "support/run_program.h"
 
 namespace {
-
-using K = vx::UserInput::Kind;
 
 TEST(RecordingCheck, ARecordingHoldsOnlyTheLinesTheRecorderWrites)
 {
@@ -74,55 +73,7 @@ TEST(RecordingCheck, ARecordingHoldsOnlyTheLinesTheRecorderWrites)
     EXPECT_NE(error.find("line 300001: more than 300000 command lines"), std::string::npos) << error;
 }
 
-// A session on a game clock that follows a wall clock the test moves, as
-// in the window, recorded to `path`.
-struct RecordingSession {
-    vx::VirtualClock game, wall;
-    vx::RecordingSound sound;
-    vx::Game g{game, sound, 42u, 1280, 1024};
-    vx::GameTime time{g.app(), game, wall};
-    vx::Recorder rec{g, game};
-    std::vector<std::string> writeErrors;
-
-    explicit RecordingSession(const std::string& path)
-    {
-        rec.onWriteError = [this](const std::string& m) { writeErrors.push_back(m); };
-        std::string error;
-        EXPECT_TRUE(rec.open(path, 42, error)) << error;
-        time.onWait = [this](vx::Millis ms) { rec.waited(ms); };
-        time.onStall = [this](vx::Millis ms) { rec.stalled(ms); };
-    }
-    void play(vx::Millis ms)
-    {
-        const vx::Millis until = wall.now() + ms;
-        while (wall.now() < until) {
-            wall.set(std::min(until, wall.now() + 17));
-            time.catchUp();
-        }
-    }
-    void key(const char* chord)
-    {
-        time.catchUp();
-        const vx::KeyChord k = *vx::parseKeyChord(chord);
-        rec.input({.kind = K::Key, .form = &g.form1(), .key = k});
-        g.form1().keyPress(k);
-    }
-    void close()
-    {
-        time.catchUp();
-        rec.input({.kind = K::Close, .form = &g.form1()});
-        g.form1().close();
-    }
-};
-
-int runHeadless(const std::string& script, std::string& err)
-{
-    std::istringstream in(script);
-    std::ostringstream out, errors;
-    const int status = vx::headless::run(in, out, errors);
-    err = errors.str();
-    return status;
-}
+using vx::test::runHeadless;
 
 // The kernel's file size limit fails a write past it as a full disk does: a
 // part of it is written, then the next fails. Wherever the limit falls (in
@@ -145,7 +96,7 @@ TEST(RecordingFile, AWriteThatFailsLeavesWholeLinesAndTheGamePlaysOn)
             rlimit small = saved;
             if (limit) small.rlim_cur = limit;
             ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-            RecordingSession s(path);
+            vx::test::RecordedSession s(path);
             s.play(4100);
             for (int i = 0; i < 30; ++i) {
                 s.key("Insert");
@@ -178,7 +129,7 @@ TEST(RecordingFile, AWriteThatFailsLeavesWholeLinesAndTheGamePlaysOn)
         EXPECT_EQ(inMemory.substr(0, onDisk.size()), onDisk) << "the lines it could write";
         std::string err;
         if (!onDisk.empty()) {
-            EXPECT_EQ(runHeadless(onDisk, err), 0) << err << onDisk;
+            EXPECT_EQ(runHeadless(onDisk, &err), 0) << err << onDisk;
         }
     }
 }

@@ -17,6 +17,7 @@
 #include "app/headless.h"
 #include "app/recorder.h"
 #include "app/replay.h"
+#include "clock/recorded_session.h"
 #include "ui/data_folder.h"
 #include "ui/game_time.h"
 #include "ui/player_keys.h"
@@ -33,69 +34,8 @@ namespace {
 
 using K = vx::UserInput::Kind;
 
-struct Session {
-    vx::VirtualClock game, wall;
-    vx::RecordingSound sound;
-    vx::Game g{game, sound, 42u, 1280, 1024};
-    vx::GameTime time{g.app(), game, wall};
-    Recorder rec{g, game};
-
-    explicit Session(const std::string& path = {})
-    {
-        std::string error;
-        EXPECT_TRUE(rec.open(path, 42, error)) << error;
-        time.onWait = [this](vx::Millis ms) { rec.waited(ms); };
-        time.onStall = [this](vx::Millis ms) { rec.stalled(ms); };
-    }
-    vx::Control* ctl(const std::string& name)
-    {
-        for (vx::Form* f : g.forms())
-            for (vx::Control* c : f->controls())
-                if (c->name() == name) return c;
-        return nullptr;
-    }
-    // The wall clock moves in 17 ms frames, with a real stall now and then.
-    void play(vx::Millis ms)
-    {
-        const vx::Millis until = wall.now() + ms;
-        while (wall.now() < until) {
-            wall.set(std::min(until, wall.now() + 17));
-            time.catchUp();
-        }
-    }
-    void stall(vx::Millis ms)
-    {
-        wall.set(wall.now() + ms);
-        time.catchUp();
-    }
-    // What the view does with an input: catch up, hand it over, apply it.
-    void input(const vx::UserInput& in)
-    {
-        time.catchUp();
-        rec.input(in);
-        vx::applyInput(in, keys);
-    }
-    // A click at the centre of a control, as the window hands it over.
-    void click(const std::string& name)
-    {
-        vx::Control* c = ctl(name);
-        input({.kind = K::ClickAt,
-               .form = c->form(),
-               .x = c->formLeft() + c->width() / 2,
-               .y = c->formTop() + c->height() / 2});
-    }
-    void key(const char* chord) { input({.kind = K::Key, .form = &g.form1(), .key = *vx::parseKeyChord(chord)}); }
-    vx::KeyBindings keys;
-};
-
-int runHeadless(const std::string& script, std::string* err = nullptr)
-{
-    std::istringstream in(script);
-    std::ostringstream out, errors;
-    const int status = vx::headless::run(in, out, errors);
-    if (err) *err = errors.str();
-    return status;
-}
+using Session = vx::test::RecordedSession;
+using vx::test::runHeadless;
 
 // A played session (menu, training, driving with turbo, a real stall, the
 // music switch, typing a code, closing) run headless from its recording
@@ -383,26 +323,15 @@ TEST(Replay, PlaysARecordingBackAndChecksIt)
     for (bool tamper : {false, true}) {
         std::string text = script;
         if (tamper) text.replace(text.find("click BitBtn15"), 14, "# (left out)");
-        std::istringstream in(text);
-        auto lines = std::get<std::vector<vx::headless::ScriptLine>>(vx::headless::parseScript(in));
-        vx::VirtualClock game, wall;
-        vx::RecordingSound sound;
-        vx::Game g(game, sound, 42u, 1280, 1024);
-        Replay replay(g, game, lines);
-        vx::GameTime time(g.app(), game, wall);
-        time.setInputs(&replay);
-        for (int i = 0; i < 2000 && !replay.done(); ++i) {
-            wall.set(wall.now() + 16);
-            time.catchUp();
-        }
-        EXPECT_TRUE(replay.done());
-        EXPECT_GT(replay.expectations(), 10);
-        EXPECT_EQ(replay.failures().empty(), !tamper);
+        vx::test::WindowReplay r(vx::test::scriptLines(text));
+        for (int i = 0; i < 2000 && !r.replay.done(); ++i)
+            r.frame();
+        EXPECT_TRUE(r.replay.done());
+        EXPECT_GT(r.replay.expectations(), 10);
+        EXPECT_EQ(r.replay.failures().empty(), !tamper);
     }
 }
 
-// A line whose name does not fit fails once, worded as the headless check
-// words it, and the replay goes on with the next line.
 // After a stall the replay's next wait counts from the end of the stall, as
 // the runner's does; and a stall does not hold the window up: the wall clock
 // goes on from the jump (a day's stall passes at once).
@@ -412,25 +341,18 @@ TEST(Replay, AStallJumpsTheClockAndTheNextWaitCountsFromItsEnd)
                                "stall 700\nwait 50\nexpect time == 86401350\n";
     std::string err;
     ASSERT_EQ(runHeadless(script, &err), 0) << err;
-    std::istringstream in(script);
-    auto lines = std::get<std::vector<vx::headless::ScriptLine>>(vx::headless::parseScript(in));
-    vx::VirtualClock game, wall;
-    vx::RecordingSound sound;
-    vx::Game g(game, sound, 42u, 1280, 1024);
-    Replay replay(g, game, lines);
-    vx::GameTime time(g.app(), game, wall);
-    time.setInputs(&replay);
-    time.start();
-    while (!replay.done() && wall.now() < 10'000) {
-        wall.set(wall.now() + 16);
-        time.catchUp();
-    }
-    EXPECT_TRUE(replay.done());
-    EXPECT_LE(wall.now(), 500 + 100 + 50 + 3 * 16) << "the window waited for the stall";
-    EXPECT_EQ(replay.failures(), std::vector<std::string>{});
-    EXPECT_EQ(replay.expectations(), 2);
+    vx::test::WindowReplay r(vx::test::scriptLines(script));
+    r.time.start();
+    while (!r.replay.done() && r.wall.now() < 10'000)
+        r.frame();
+    EXPECT_TRUE(r.replay.done());
+    EXPECT_LE(r.wall.now(), 500 + 100 + 50 + 3 * 16) << "the window waited for the stall";
+    EXPECT_EQ(r.replay.failures(), std::vector<std::string>{});
+    EXPECT_EQ(r.replay.expectations(), 2);
 }
 
+// A line whose name does not fit fails once, worded as the headless check
+// words it, and the replay goes on with the next line.
 TEST(Replay, ReportsEachLineThatCannotBeCarriedOut)
 {
     std::istringstream in("type nosuch text\ntype BitBtn33 text\nmenu BitBtn33\nexpect time == 0\n");

@@ -30,6 +30,11 @@ import sys
 import tempfile
 import time
 
+# Failures, checks and the processes a case started: as in the X11 tests.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "x11"))
+import x11_test  # noqa: E402
+from x11_test import Failure, check, end  # noqa: E402
+
 SKIP = 77
 SCREEN_W, SCREEN_H = 1280, 1024
 PANEL = 32     # weston's desktop shell keeps its panel at the top
@@ -37,34 +42,12 @@ MENU_BAR = 20  # the main window's menu line above the client area
 ROUTE = "training_normal.vxs"  # tests/race/routes: a race to "Winner!"
 
 
-class Failure(Exception):
-    pass
-
-
 class Skip(Exception):
     pass
 
 
-def check(cond, what):
-    if not cond:
-        raise Failure(what)
-
-
 def run(cmd, env=None, **kw):
-    return subprocess.run(cmd, env=env, capture_output=True, text=True, timeout=120, **kw)
-
-
-_running = []
-
-
-def end(p):
-    if p.poll() is None:
-        p.terminate()
-        try:
-            p.wait(5)
-        except subprocess.TimeoutExpired:
-            p.kill()
-            p.wait()
+    return x11_test.run(cmd, env, timeout=120, **kw)
 
 
 class Weston:
@@ -101,7 +84,7 @@ class Weston:
         if self.xwayland:
             cmd.append("--xwayland")
         self.proc = subprocess.Popen(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        _running.append(self.proc)
+        x11_test.started(self.proc)
         deadline = time.time() + 30
         while time.time() < deadline:
             if self.proc.poll() is not None:
@@ -163,7 +146,7 @@ class Game:
         self.proc = subprocess.Popen([ctx["velorix"], "--replay", self.path, *args], cwd=ctx["game_dir"],
                                      env=dict(session.env(ctx["tmp"]), **(env or {})), stdout=subprocess.DEVNULL,
                                      stderr=open(self.err, "w"))
-        _running.append(self.proc)
+        x11_test.started(self.proc)
         self.started = time.time()
 
     def stderr(self):
@@ -347,8 +330,7 @@ def main():
         print(f"FAIL: {sys.argv[1]}: {e}")
         return 1
     finally:
-        for p in reversed(_running):
-            end(p)
+        x11_test.end_all()
         if os.environ.get("VX_WAYLAND_KEEP"):  # a developer looking at the screenshots
             print("kept", tmp)
         else:

@@ -37,8 +37,8 @@ def check(cond, what):
         raise Failure(what)
 
 
-def run(cmd, env=None, **kw):
-    return subprocess.run(cmd, env=env, capture_output=True, text=True, timeout=60, **kw)
+def run(cmd, env=None, timeout=60, **kw):
+    return subprocess.run(cmd, env=env, capture_output=True, text=True, timeout=timeout, **kw)
 
 
 class XSession:
